@@ -1,0 +1,19 @@
+#pragma once
+
+#include "save/key.h"
+
+// The store, the mods list and the tuning that the tool screens keep.
+namespace corvane::keys {
+
+inline constexpr IntKey dailyGarage{"DailyGarage"};
+inline constexpr TextKey dailyRandoms{"DailyRandoms"};
+inline constexpr TextKey prizeType{"PrizeType"};
+
+inline constexpr TextKey modsList{"ModsList"};
+
+inline constexpr IntKey customDraftDistance{"CustomDraftDistance"};
+inline constexpr IntKey customDraftStrength{"CustomDraftStrength"};
+inline constexpr IntKey customMaxSpeed{"CustomMaxSpeed"};
+inline constexpr IntKey customAcceleration{"CustomAcceleration"};
+
+}  // namespace corvane::keys
