@@ -51,6 +51,7 @@ inline constexpr IntKey startLine{"StartLine"};
 inline constexpr IntKey speedOffset{"SpeedOffset"};
 inline constexpr IntKey totalTurns{"TotalTurns"};
 inline constexpr TextKey trackType{"TrackType"};
+inline constexpr TextKey raceSeries{"raceSeries"};  // "IndyCar" makes every circuit faster; no screen sets it
 
 // Sections count from 1.
 inline ComposedKey<int> straightLength(int section) {
