@@ -7,6 +7,8 @@ namespace corvane::keys {
 
 inline constexpr IntKey dailyGarage{"DailyGarage"};
 inline constexpr TextKey dailyRandoms{"DailyRandoms"};
+inline constexpr IntKey dailySelects{"DailySelects"};
+inline constexpr IntKey dailyRandomsPicked{"DailyRandomsPicked"};
 inline constexpr TextKey prizeType{"PrizeType"};
 
 inline constexpr TextKey modsList{"ModsList"};
