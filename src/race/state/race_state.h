@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "race/state/car_state.h"
+#include "race/state/director_state.h"
+#include "race/state/panels.h"
+#include "race/state/phrases.h"
+#include "race/state/player_state.h"
+#include "race/state/running_order.h"
+#include "rules/circuit_layout.h"
+
+namespace corvane {
+
+// Everything there is to see and hear of a race, as plain values. Game owns it, since the results screen and a caution
+// restart read it after the scene is gone. Each start or restart fills it anew, before anything is shown. The race's
+// logic writes it; the view and the effects only read, apart from clearing the phrases and keeping the dents.
+struct RaceState {
+    std::string circuit;  // its code name
+    std::string trackLocation;
+    CircuitLayout layout;
+    std::string seriesPrefix;  // the carset of every car
+    bool officialSeries = false;
+
+    // The player's car first. It keeps its size and order, so references stay good, until the scene closes.
+    std::vector<CarState> field;
+    DirectorState director;
+    PlayerState player;
+    RunningOrder order;
+    PhraseQueue phrases;
+    std::int64_t steps = 0;  // run in this scene
+
+    bool gamePaused = false;
+    bool raceOver = false;
+    std::optional<CautionSummary> cautionSummary;
+    std::optional<ChallengeState> challenge;  // present when a challenge moment is raced
+
+    // The race's length before any overtime, for a retry.
+    std::optional<int> scheduledLaps;
+
+    const CarState& playerCar() const { return field.front(); }
+
+    RaceStatus status() const {
+        if (challenge && challenge->outcome) {
+            return challenge->outcome == ChallengeOutcome::Won ? RaceStatus::Won : RaceStatus::Lost;
+        }
+        if (cautionSummary) return cautionSummary->retired ? RaceStatus::Retired : RaceStatus::Caution;
+        if (raceOver) return RaceStatus::Finished;
+        return gamePaused ? RaceStatus::Paused : RaceStatus::Running;
+    }
+    // The race stands still: the time scale is 0, and engines and effects rest.
+    bool halted() const { return status() != RaceStatus::Running; }
+};
+
+}  // namespace corvane
