@@ -1,6 +1,14 @@
-#include "common/generator.h"
+#include "pictures/pictures.h"
 
 int main(int argc, char** argv) {
-    corvane::content::Generator generator(argc, argv);
+    using namespace corvane::content;
+    Generator generator(argc, argv);
+    const Typefaces fonts(generator.fontsFolder());
+    addCircuitMaps(generator);
+    addLogos(generator, fonts);
+    addTokens(generator, fonts);
+    addBadges(generator, fonts);
+    addDecals(generator, fonts);
+    addGlyphs(generator);
     return generator.run();
 }
