@@ -21,7 +21,8 @@ constexpr Badge badges[] = {
     {.code = "CHV",
      .enamel = Color::rgb(0xC98A00),
      .plate = "M10 7 H90 V62 Q90 82 50 95 Q10 82 10 62 Z",
-     .device = "M26 27 50 14 74 27 V35 L50 22 26 35 Z M26 40 50 27 74 40 V48 L50 35 26 48 Z"},
+     .device = "M23 17 H33 L45 31 33 45 H23 L35 31 Z M40 17 H50 L62 31 50 45 H40 L52 31 Z M57 17 H67 L79 31 67 45 H57 "
+               "L69 31 Z"},
     {.code = "FRD",
      .enamel = Color::rgb(0x1B5FD0),
      .plate = "M50 5 92 26 V74 L50 95 8 74 V26 Z",
@@ -29,7 +30,7 @@ constexpr Badge badges[] = {
     {.code = "TYT",
      .enamel = Color::rgb(0xD2232A),
      .plate = "M29 6 H71 L94 29 V71 L71 94 H29 L6 71 V29 Z",
-     .device = "M50 12 56 24 53 40 H60 L64 22 73 18 68 47 H32 L27 18 36 22 40 40 H47 L44 24 Z"},
+     .device = "M32 35 C32 11 68 11 68 35 Z M22 38 H78 V42 H22 Z M32 45 H68 V48 H32 Z"},
     {.code = "HON",
      .enamel = Color::rgb(0x0E9384),
      .plate = "M50 5 C110 5 110 95 50 95 C-10 95 -10 5 50 5 Z",
@@ -46,7 +47,7 @@ constexpr Badge badges[] = {
     {.code = "DDG",
      .enamel = Color::rgb(0xE2590B),
      .plate = "M20 10 H95 L80 90 H5 Z",
-     .device = "M45 17 Q42 36 26 47 Q31 29 45 17 Z M62 15 Q59 37 41 49 Q46 28 62 15 Z M78 17 Q75 36 59 47 Q64 29 78 17 Z"},
+     .device = "M26 38 58 16 55 28 80 25 46 49 50 35 Z"},
 };
 
 void draw(Canvas& canvas, const Badge& badge, const Typefaces& fonts) {

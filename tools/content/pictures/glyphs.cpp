@@ -90,7 +90,8 @@ std::vector<Glyph> things() {
         {.name = "picture",
          .solid = Path("M3 18 9 11 13.5 16 16.5 13 21 18 V20 H3 Z") + dot(16, 8.7F, 1.9F),
          .lines = box(3, 4, 18, 16, 1.5)},
-        {.name = "cloud", .solid = dot(11.5, 10.5, 6.3F) + dot(6, 14.5, 5) + box(6, 10.5, 17, 9, 4.5) + Path::rect({6, 15, 8, 4.5})},
+        {.name = "cloud",
+         .solid = dot(11.5, 10.5, 6.3F) + dot(6, 14.5, 5) + box(6, 10.5, 17, 9, 4.5) + Path::rect({6, 15, 8, 4.5})},
         {.name = "gift",
          .solid = box(2.5, 7.5, 19, 4.5, 1) + box(4, 13.2F, 16, 8.8F, 1),
          .lines = Path("M12 7 C10 0.5 4 3 7.5 7 M12 7 C14 0.5 20 3 16.5 7"),
@@ -109,7 +110,8 @@ std::vector<Glyph> things() {
 std::vector<Glyph> racing() {
     return {
         {.name = "trophy",
-         .solid = Path("M6.5 2.5 H17.5 V9 Q17.5 14 13.3 15 V18.5 H10.7 V15 Q6.5 14 6.5 9 Z") + box(7, 18.5, 10, 3.2F, 1),
+         .solid =
+             Path("M6.5 2.5 H17.5 V9 Q17.5 14 13.3 15 V18.5 H10.7 V15 Q6.5 14 6.5 9 Z") + box(7, 18.5, 10, 3.2F, 1),
          .lines = Path("M6.5 5 H3 Q2.7 11 8 11.8 M17.5 5 H21 Q21.3 11 16 11.8"),
          .weight = 1.8F},
         {.name = "flag",

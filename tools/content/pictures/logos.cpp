@@ -12,17 +12,19 @@ void drawEmblem(Canvas& canvas, Rect box) {
     const float scale = box.width / emblemWidth;
     const auto placed = canvas.transformed(Affine::translation(box.centre()) * Affine::scaling({scale, scale}) *
                                            Affine{.yAxis = {-lean, 1}, .origin = {8, 0}});
-    const Path letter(
-        "M68 -50 H-92 L-79 -33 H-38 Q-43 -30 -46 -26 H-76 L-63 -9 H-52 Q-53 -5 -53 -2 H-52 "
-        "C-52 30 -32 50 -2 50 H68 V26 H-2 C-35 26 -35 -26 -2 -26 H68 Z");
-    canvas.fill(letter, sheen(letter.bounds(), brand::amber));
+    const Path letter = Path("M-26 0 C-26 -15 -15 -26 0 -26 H68 V-50 H0 C-28 -50 -50 -28 -50 0").symmetric();
+    const Path wing("M-92 -50 H0 V-34 H-80 Z M-76 -28 H-24 V-13 H-65 Z M-61 -7 H-40 V7 H-50 Z");
+    const Paint gold = sheen(letter.bounds(), brand::amber);
+    canvas.fill(letter, gold);
+    canvas.fill(wing, gold);
     canvas.fill(chequers({-4, -18, 72, 36}, 6, 3), colors::white);
 }
 
 void drawName(Canvas& canvas, const Typefaces& fonts, Rect box) {
-    const Path name = fonts.heading.outline("CORVANE", 0.035F).mapped(Affine::scaling({1.45F, 1})).slanted(lean).fitted(box);
-    const Paint silver = Paint::linear(box.position(), {box.x, box.bottom()},
-                                       {{0.45F, colors::white}, {1, Color::rgb(0xC3CCDA)}});
+    const Path name =
+        fonts.heading.outline("CORVANE", 0.035F).mapped(Affine::scaling({1.45F, 1})).slanted(lean).fitted(box);
+    const Paint silver =
+        Paint::linear(box.position(), {box.x, box.bottom()}, {{0.45F, colors::white}, {1, Color::rgb(0xC3CCDA)}});
     canvas.fillOutlined(name, silver, silver, box.height * 0.014F);
 }
 
