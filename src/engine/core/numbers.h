@@ -28,6 +28,12 @@ constexpr float clamp01(float value) {
     return std::clamp(value, 0.0F, 1.0F);
 }
 
+// From 0 to 1 as `share` goes from 0 to 1, setting off and arriving gently.
+constexpr float smoothstep(float share) {
+    const float t = clamp01(share);
+    return t * t * (3 - 2 * t);
+}
+
 // Steps from `from` towards `to` by at most `step`, without passing it.
 constexpr float moveTowards(float from, float to, float step) {
     return from < to ? std::min(from + step, to) : std::max(from - step, to);
