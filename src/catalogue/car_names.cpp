@@ -10,10 +10,6 @@ namespace {
 constexpr std::size_t builtInKeyLength = 5;
 constexpr std::string_view liveryWord = "livery";
 
-std::string altSuffix(int alt) {
-    return alt == stockPaint ? "" : fmt::format("alt{}", alt);
-}
-
 bool takeSuffix(std::string_view& text, std::string_view suffix) {
     if (!text.ends_with(suffix)) return false;
     text.remove_suffix(suffix.size());
@@ -46,12 +42,17 @@ std::optional<CarId> parseCarKey(std::string_view key) {
     return parseCar(key.substr(0, builtInKeyLength), key.substr(builtInKeyLength));
 }
 
+std::string paintSuffix(int alt, bool blank) {
+    const std::string suffix = blank ? "blank" : "";
+    return alt == stockPaint ? suffix : fmt::format("{}alt{}", suffix, alt);
+}
+
 std::string liveryName(const CarId& car, int alt) {
-    return fmt::format("{}{}{}{}", car.carset, liveryWord, car.number, altSuffix(alt));
+    return fmt::format("{}{}{}{}", car.carset, liveryWord, car.number, paintSuffix(alt, false));
 }
 
 std::string blankLiveryName(const CarId& car, int alt) {
-    return fmt::format("{}blank{}", liveryName(car), altSuffix(alt));
+    return liveryName(car) + paintSuffix(alt, true);
 }
 
 std::optional<PaintId> parseLiveryName(std::string_view name) {

@@ -27,6 +27,8 @@ std::string carKey(const CarId& car);
 // The carset is the first five characters, as in every built-in key.
 std::optional<CarId> parseCarKey(std::string_view key);
 
+// How the name of a built-in or mod car's picture ends: "", "alt1", "blank" or "blankalt1".
+std::string paintSuffix(int alt, bool blank);
 // "cup20livery48", or "cup20livery48alt1" for an alt paint: the resource form of its id.
 std::string liveryName(const CarId& car, int alt = stockPaint);
 // The same picture without its number: "cup20livery48blank", "cup20livery48blankalt1".

@@ -96,6 +96,7 @@ public:
 
 private:
     bool isMod(std::string_view carset) const;
+    void populateDriverPool();
 
     Settings& settings_;
     ModData& mods_;
