@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/car_class.h"
 #include "rules/game_data.h"
 #include "save/keys/car.h"
 #include "save/settings.h"

@@ -7,7 +7,6 @@ namespace corvane {
 
 class Settings;
 
-inline constexpr int topClass = 6;  // class S
 inline constexpr int topLevel = 50;
 
 struct LevelUp {

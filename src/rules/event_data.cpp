@@ -1,0 +1,119 @@
+#include "rules/event_data.h"
+
+#include <algorithm>
+
+#include "catalogue/driver_names.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "rules/game_clock.h"
+#include "rules/prize_pools.h"
+#include "rules/series_index.h"
+#include "rules/track_data.h"
+#include "save/keys/online.h"
+#include "save/settings.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view specialEventCode = "cup24Final4";
+
+const WeeklyEvent* findBuiltInEvent(int event) {
+    const auto all = EventData::builtInEvents();
+    const auto found = std::ranges::find(all, event, &WeeklyEvent::number);
+    return found == all.end() ? nullptr : &*found;
+}
+
+// The race gives the player the livery's number in the field's carset, so both cars must exist.
+bool canDrive(const DriverNames& cars, std::string_view livery, const std::string& fieldCarset) {
+    const auto paint = parseLiveryName(livery);
+    if (!paint || !cars.getName(paint->car)) return false;
+    return fieldCarset.empty() || cars.getName({fieldCarset, paint->car.number});
+}
+
+}  // namespace
+
+bool WeeklyEvent::isLiveIn(int gameWeek) const {
+    const int week = gameWeek == gameWeeksPerCycle ? 1 : gameWeek;
+    return std::ranges::any_of(split(weeks, ','), [week](std::string_view entry) { return parseInt(entry) == week; });
+}
+
+std::vector<WeeklyEvent> EventData::loadEvents() {
+    takeUpPublished();
+    if (settings_.get(keys::momentName).empty()) logLine("No Live Moment Currently");
+
+    std::vector<WeeklyEvent> listed;
+    for (const WeeklyEvent& event : builtInEvents()) {
+        if (isListed(event)) listed.push_back(event);
+    }
+    return listed;
+}
+
+const WeeklyEvent* EventData::findEvent(int event) {
+    takeUpPublished();
+    const WeeklyEvent* found = findBuiltInEvent(event);
+    return found && isListed(*found) ? found : nullptr;
+}
+
+std::vector<Chapter> EventData::chapters(int event) {
+    takeUpPublished();
+    const WeeklyEvent* found = findBuiltInEvent(event);
+    if (!found) return {};
+
+    std::vector<Chapter> all(found->builtInChapters.begin(), found->builtInChapters.end());
+    if (liveMoment_ && event == SeriesIndex::liveMoment().menu) all.push_back(*liveMoment_);
+    return all;
+}
+
+std::optional<Chapter> EventData::findChapter(int event, int chapter) {
+    const std::vector<Chapter> all = chapters(event);
+    const auto found = std::ranges::find(all, chapter, &Chapter::number);
+    return found == all.end() ? std::nullopt : std::optional(*found);
+}
+
+int EventData::offlineAILevel(int event, int chapter) {
+    return findChapter(event, chapter).value_or(Chapter{}).aiLevel;
+}
+
+std::vector<CarId> EventData::ListRewards(const DriverNames& cars, std::string_view category) {
+    return prizePool(cars, category, PoolUse::EventPreview);
+}
+
+void EventData::takeUpPublished() {
+    if (settings_.get(keys::specialEvent) == specialEventCode) specialEventOn_ = true;
+    if (!settings_.get(keys::momentName).empty()) liveMoment_ = readLiveMoment();
+}
+
+bool EventData::isListed(const WeeklyEvent& event) const {
+    return event.number != specialEventNumber || specialEventOn_;
+}
+
+std::optional<Chapter> EventData::readLiveMoment() {
+    const auto aiLevel = parseInt(settings_.get(keys::momentAILevel));
+    const auto lap = parseInt(settings_.get(keys::momentLap));
+    const auto circuit = parseInt(settings_.get(keys::momentTrack));
+    if (!aiLevel || *aiLevel < 0 || *aiLevel > maxAILevel) return std::nullopt;
+    if (!lap || *lap < 0) return std::nullopt;
+    if (!circuit || !TrackData::isRaceable(*circuit)) return std::nullopt;
+    if (!canDrive(cars_, settings_.get(keys::momentCar), settings_.get(keys::momentSeries))) return std::nullopt;
+
+    return Chapter{.number = SeriesIndex::liveMoment().subseries,
+                   .title = keep(settings_.get(keys::momentName)),
+                   .picture = keep(settings_.get(keys::momentImage)),
+                   .description = keep(settings_.get(keys::momentDescription)),
+                   .aiLevel = *aiLevel,
+                   .minClass = 1,
+                   .trackList = keep(settings_.get(keys::momentTrack)),
+                   .prize = "1Star",
+                   .fieldCarset = keep(settings_.get(keys::momentSeries)),
+                   .playerCar = keep(settings_.get(keys::momentCar)),
+                   .startingLap = *lap,
+                   .modifier = "delicate",
+                   .moment = "LiveMoment"};
+}
+
+// A screen may still hold the chapter of an earlier moment, so no text is ever dropped.
+std::string_view EventData::keep(std::string text) {
+    return *keptTexts_.insert(std::move(text)).first;
+}
+
+}  // namespace corvane

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/entry_rules.h"
+#include "save/car_id.h"
+
+namespace corvane {
+
+inline constexpr int specialEventNumber = 9;
+inline constexpr int maxAILevel = 15;
+
+// One race of an event. An empty text or a 0 leaves that part of the race as it usually is.
+struct Chapter {
+    int number = 0;  // within its event
+    std::string_view title;
+    std::string_view picture;
+    std::string_view description;
+
+    int aiLevel = 0;
+    int minClass = 0;
+    Restriction restriction;
+    std::string_view exactSeries;  // the carset that the player's car must be from
+    std::string_view trackList;    // one circuit id
+    std::string_view prize;        // see prize_pools.h
+    std::string_view setPrize;     // the alt paint of an altPaintPrize, else a number of car parts
+
+    std::string_view fieldCarset;
+    std::string_view playerCar;    // a livery name
+    std::string_view customField;  // names a fixed field that the race knows
+    int raceLaps = 0;
+    int startingLap = 0;
+    std::string_view modifier;
+    std::string_view moment;  // names the criteria of a challenge
+    bool noCautions = false;
+    // From the front, two to a row: a car number, "player", or "x" for an empty slot.
+    std::string_view gridOrder;
+
+    EntryRules entryRules() const { return {minClass, restriction}; }
+};
+
+enum class EventType {
+    Progression,  // winning a chapter opens the next
+    Replay,       // all chapters are open, and pay every time
+};
+
+struct WeeklyEvent {
+    int number = 0;
+    std::string_view name;
+    EventType type = EventType::Replay;
+    std::string_view weeks;  // the game weeks in which it is live: "4,8,12"
+    std::string_view picture;
+    std::string_view description;
+    std::span<const Chapter> builtInChapters;  // EventData::chapters adds the live moment
+
+    // The cycle's thirteenth week repeats its first.
+    bool isLiveIn(int gameWeek) const;
+};
+
+// The weekly events. Game owns this, and every text it answers stays valid for as long.
+//
+// The special event and the live moment are published by the backend, so each lookup takes up what is stored now.
+// Once seen they stay for the rest of the run even when withdrawn, as a race may be under way in them.
+class EventData {
+public:
+    // Both must outlive this.
+    EventData(const Settings& settings, const DriverNames& cars) : settings_(settings), cars_(cars) {}
+    EventData(const EventData&) = delete;
+    EventData& operator=(const EventData&) = delete;
+
+    // By rising number, the special event included whether or not it is on.
+    static std::span<const WeeklyEvent> builtInEvents();
+
+    // The events to list, by rising number.
+    std::vector<WeeklyEvent> loadEvents();
+    // Null unless the event is listed.
+    const WeeklyEvent* findEvent(int event);
+
+    // By rising number. A live moment whose AI level, lap, circuit or car cannot be read is left out.
+    std::vector<Chapter> chapters(int event);
+    std::optional<Chapter> findChapter(int event, int chapter);
+    // 0 when there is no such chapter.
+    int offlineAILevel(int event, int chapter);
+
+    // The cars to show as the possible rewards of a prize category.
+    static std::vector<CarId> ListRewards(const DriverNames& cars, std::string_view category);
+
+private:
+    void takeUpPublished();
+    bool isListed(const WeeklyEvent& event) const;
+    std::optional<Chapter> readLiveMoment();
+    std::string_view keep(std::string text);
+
+    const Settings& settings_;
+    const DriverNames& cars_;
+    bool specialEventOn_ = false;
+    std::optional<Chapter> liveMoment_;
+    std::set<std::string, std::less<>> keptTexts_;
+};
+
+}  // namespace corvane
