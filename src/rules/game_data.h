@@ -9,6 +9,10 @@ class Settings;
 
 inline constexpr int topLevel = 50;
 
+// What a new player is given.
+inline constexpr int startingMoney = 10000;
+inline constexpr int startingGears = 10;
+
 struct LevelUp {
     int level = 0;       // the level reached
     std::string reward;  // "10 Gears"

@@ -10,6 +10,14 @@ inline constexpr TextKey playerEmail{"PlayerEmail"};
 inline constexpr TextKey playerPlayFabId{"PlayerPlayFabId"};
 inline constexpr TextKey contactEmailSet{"ContactEmailSet"};
 
+// The cloud save
+inline constexpr IntKey garageValue{"GarageValue"};
+inline constexpr TextKey loadOutput{"LoadOutput"};  // how the last cloud load went, in words
+
+// The challenge whose board is to be shown
+inline constexpr TextKey eventLeaderboardName{"EventLeaderboardName"};
+inline constexpr TextKey eventLeaderboardCode{"EventLeaderboardCode"};
+
 inline constexpr TextKey latestVersion{"LatestVersion"};
 inline constexpr TextKey liveTimeTrial{"LiveTimeTrial"};
 inline constexpr IntKey liveTimeTrialActive{"LiveTimeTrialActive"};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "online/backend/answers.h"
+#include "online/notice.h"
+
+// Presents that the operator writes into a player's data. One that is malformed, or names a car or a paint that this
+// build does not have, is neither granted nor consumed.
+namespace corvane {
+
+class DriverNames;
+class Settings;
+
+inline constexpr std::string_view gearsGiftKey = "RewardGears";
+inline constexpr std::string_view tokensGiftKey = "RewardTokens";
+inline constexpr std::string_view vouchersGiftKey = "RewardAltVouchers";
+inline constexpr std::string_view carGiftKey = "RewardCar";
+inline constexpr std::string_view altGiftKey = "RewardAlt";
+
+// What a consumed gift's key holds.
+inline constexpr std::string_view noGift = "0";
+
+struct GrantedGifts {
+    std::vector<std::string_view> keys;  // to be consumed
+    Notice notice;
+};
+
+// Whether the game would grant `value` under `key`.
+bool isGift(std::string_view key, std::string_view value);
+
+// None when there was nothing to grant.
+std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& cars, const DataTable& data);
+
+// One car on its own, with its own thanks.
+std::optional<Notice> applyCarGift(Settings& settings, const DriverNames& cars, std::string_view carKey);
+
+}  // namespace corvane

@@ -1,0 +1,143 @@
+#include "online/title_data.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "save/keys/online.h"
+#include "save/settings.h"
+
+namespace corvane {
+namespace {
+
+constexpr int criteriaCount = 5;
+
+struct MomentField {
+    std::string published;
+    std::string stored;
+    bool required = false;
+};
+
+std::vector<MomentField> momentFields() {
+    std::vector<MomentField> fields = {{"MomentCustomField", std::string(keys::liveMomentCustomField.name)},
+                                       {"MomentMods", std::string(keys::liveMomentMods.name)}};
+    // The others are stored under the names they are published with.
+    for (const TextKey key : {keys::momentDescription, keys::momentImage, keys::momentAILevel, keys::momentSeries,
+                              keys::momentCar, keys::momentTrack, keys::momentLap}) {
+        fields.push_back({.published = std::string(key.name), .stored = std::string(key.name), .required = true});
+    }
+    for (int number = 1; number <= criteriaCount; ++number) {
+        const std::string name = keys::momentCriteria(number).name;
+        fields.push_back({.published = name, .stored = name, .required = number == 1});
+    }
+    return fields;
+}
+
+std::string textIn(const DataTable& table, std::string_view key) {
+    return valueIn(table, key).value_or("");
+}
+
+void applyMoment(Settings& settings, const DataTable& table) {
+    settings.set(keys::momentName, "");
+    const std::optional<std::string> name = valueIn(table, "MomentName");
+    if (!name) return;
+
+    const std::vector<MomentField> fields = momentFields();
+    for (const MomentField& field : fields) settings.eraseNamed(field.stored);
+    if (name->empty() || valueIn(table, "MomentVisibility") != "Public") return;
+
+    const auto isLacking = [&](const MomentField& field) { return field.required && !table.contains(field.published); };
+    if (const auto lacking = std::ranges::find_if(fields, isLacking); lacking != fields.end()) {
+        logLine("The live moment lacks {}", lacking->published);
+        return;
+    }
+    settings.set(keys::momentName, *name);
+    for (const MomentField& field : fields) {
+        const std::string value = textIn(table, field.published);
+        if (field.required || !value.empty()) settings.setNamed(field.stored, value);
+    }
+}
+
+void setTimeTrial(Settings& settings, std::string_view circuit, bool active) {
+    settings.set(keys::liveTimeTrial, circuit);
+    settings.set(keys::liveTimeTrialActive, active ? 1 : 0);
+}
+
+void applyTimeTrial(Settings& settings, const DataTable& table, std::string_view version) {
+    const std::optional<std::string> circuit = valueIn(table, "LiveTimeTrial");
+    if (!circuit) return setTimeTrial(settings, "", false);
+
+    logLine("There is a Time Trial field..");
+    const bool active = valueIn(table, "LiveTimeTrialActive") == "Yes";
+    if (!active) logLine("The TT is not active");
+    if (circuit->empty()) logLine("There's no TT circuit set");
+    if (active && !circuit->empty()) {
+        if (!isUpToDate(version, settings.get(keys::latestVersion))) {
+            logLine("Time Trial not set (not on latest version)");
+            return setTimeTrial(settings, "", false);
+        }
+        logLine("You are on the latest version, and the TT is active.");
+    }
+    // One that has ended keeps its circuit, so that the main menu can point to the results.
+    setTimeTrial(settings, *circuit, active);
+}
+
+std::optional<Notice> applyNews(Settings& settings, const DataTable& table) {
+    const std::optional<std::string> text = valueIn(table, "MessageAlert");
+    const std::optional<int> id = parseInt(textIn(table, "MessageAlertId"));
+    if (!text || !id) return std::nullopt;
+
+    const int lastShown = settings.get(keys::messageAlertId);
+    settings.set(keys::messageAlertId, *id);
+    if (*id == lastShown) return std::nullopt;
+    settings.set(keys::messageAlert, *text);
+    return Notice{.title = "News", .text = *text};
+}
+
+void applyLiveValues(Settings& settings, const DataTable& table, std::string_view version) {
+    settings.set(keys::storeDailySelects, textIn(table, "StoreDailySelects"));
+    settings.set(keys::specialEvent, textIn(table, "SpecialEvent"));
+    settings.set(keys::latestVersion, valueIn(table, "TargetVersion").value_or(std::string(version)));
+    settings.set(keys::shopDiscount, valueIn(table, "ShopDiscount") == "Yes" ? 1 : 0);
+    applyTimeTrial(settings, table, version);
+    settings.set(keys::eventTournament, textIn(table, "EventTournament"));
+}
+
+}  // namespace
+
+bool isUpToDate(std::string_view version, std::string_view latest) {
+    const std::vector<std::string_view> ours = split(version, '.');
+    const std::vector<std::string_view> theirs = split(latest, '.');
+    for (std::size_t index = 0; index < std::min(ours.size(), theirs.size()); ++index) {
+        const std::optional<int> our = parseInt(ours[index]);
+        const std::optional<int> their = parseInt(theirs[index]);
+        if (!our || !their) break;
+        if (*our != *their) return *our > *their;
+    }
+    return true;
+}
+
+std::optional<Notice> applyTitleData(Settings& settings, const std::optional<DataTable>& table,
+                                     std::string_view version) {
+    if (!table) {
+        applyLiveValues(settings, {}, version);
+        return std::nullopt;
+    }
+    applyMoment(settings, *table);
+    applyLiveValues(settings, *table, version);
+    return applyNews(settings, *table);
+}
+
+void refreshTimeTrial(Settings& settings, const std::optional<DataTable>& table, std::string_view version) {
+    if (!table) {
+        settings.set(keys::latestVersion, version);
+    } else if (const std::optional<std::string> circuit = valueIn(*table, "LiveTimeTrial")) {
+        const std::string target = textIn(*table, "TargetVersion");
+        settings.set(keys::latestVersion, target.empty() ? version : target);
+        if (!circuit->empty()) return settings.set(keys::liveTimeTrial, *circuit);
+    }
+    setTimeTrial(settings, "", false);
+}
+
+}  // namespace corvane
