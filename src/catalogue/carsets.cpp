@@ -400,7 +400,7 @@ constexpr BuiltInCar cts25[] = {
     {.number = 90, .driver = "Crockett", .team = "IND", .manufacturer = "TYT", .rarity = 1, .type = Blocker},
     {.number = 91, .driver = "Lufkin", .team = "MAG", .manufacturer = "CHV", .rarity = 1, .type = Strategist},
     {.number = 95, .driver = "Danforth", .team = "IND", .manufacturer = "CHV", .rarity = 1, .type = Strategist},
-    {.number = 97, .driver = "Zeller", .team = "IND", .manufacturer = "CHV", .rarity = 1, .type = Closer},
+    {.number = 97, .driver = "St. Orrin", .team = "IND", .manufacturer = "CHV", .rarity = 1, .type = Closer},
     {.number = 98, .driver = "Featheringham", .team = "THN", .manufacturer = "FRD", .rarity = 4, .type = Closer},
     {.number = 99, .driver = "Ormsby", .team = "THN", .manufacturer = "FRD", .rarity = 3, .type = Dominator},
     {.number = 102, .driver = "Nunley", .team = "YEW", .manufacturer = "CHV", .rarity = 1, .type = Intimidator},

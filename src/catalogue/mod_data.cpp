@@ -170,8 +170,9 @@ int ModData::getRarity(const CarId& car) const {
 
 ModSeries ModData::findSeries(std::string_view key, int series) const {
     const auto config = getConfig(key);
-    if (!config || series < 0 || series >= std::ssize(config->series)) return {};
-    return config->series[series];
+    if (config && series >= 0 && series < std::ssize(config->series)) return config->series[series];
+    if (isModSeries(key)) logLine("The mod {} has no series {}", key, series);
+    return {};
 }
 
 Text ModData::getModSeriesName(std::string_view key, int series) const {
