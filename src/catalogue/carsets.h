@@ -9,6 +9,8 @@
 // The built-in cars as they left the factory. DriverNames adds the player's transfers and the mods.
 namespace corvane {
 
+inline constexpr int topRarity = 4;
+
 enum class BodyKind { StockCar, Truck, OpenWheeler };
 
 // Where a number decal goes on a car's picture.
@@ -27,7 +29,7 @@ struct BuiltInCar {
     std::string_view driver;
     std::string_view team;
     std::string_view manufacturer;
-    // 1 to 4.
+    // 1 to topRarity.
     int rarity = 0;
     DriverType type = DriverType::Rookie;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/car_names.h"
+#include "catalogue/carsets.h"
 #include "catalogue/mod_files.h"
 #include "catalogue/transfers.h"
 #include "engine/core/files.h"
@@ -21,7 +22,6 @@ constexpr int modNameLength = 8;
 constexpr int physicsNameLength = 10;
 constexpr int driverNameLength = 12;
 constexpr int codeLength = 3;
-constexpr int topRarity = 4;
 
 // A mod car is never a Pusher.
 constexpr std::string_view acceptedTypes[] = {"Intimidator", "Strategist", "Closer", "Legend", "Rookie",

@@ -22,8 +22,6 @@ constexpr Uses events = only(PoolUse::EventPreview);
 constexpr Uses payout = only(PoolUse::Payout);
 constexpr Uses everywhere = series | events | payout;
 
-constexpr int topRarity = 4;
-
 // A prize category that picks cars by their properties. A field left at its default lets every car through.
 struct Category {
     std::string_view word;

@@ -1,6 +1,7 @@
 // The manufacturers' badges, drawn on a grid of 100 by 100.
 #include <string>
 
+#include "catalogue/car_names.h"
 #include "common/motifs.h"
 #include "pictures/pictures.h"
 
@@ -65,7 +66,7 @@ void draw(Canvas& canvas, const Badge& badge, const Typefaces& fonts) {
 
 void addBadges(Generator& generator, const Typefaces& fonts) {
     for (const Badge& badge : badges) {
-        addPicture(generator, "Icons/manu-" + std::string(badge.code), badgeSide, badgeSide,
+        addPicture(generator, manufacturerIconName(badge.code), badgeSide, badgeSide,
                    [&](Canvas& canvas) { draw(canvas, badge, fonts); });
     }
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "catalogue/car_names.h"
 #include "common/motifs.h"
 #include "pictures/pictures.h"
 #include "save/car_id.h"
@@ -21,7 +22,7 @@ void draw(Canvas& canvas, int number, const Typefaces& fonts) {
 
 void addDecals(Generator& generator, const Typefaces& fonts) {
     for (int number = 0; number < carNumberCount; ++number) {
-        addPicture(generator, "cup20num" + std::to_string(number), decalSide, decalSide,
+        addPicture(generator, numberDecalName(number), decalSide, decalSide,
                    [&fonts, number](Canvas& canvas) { draw(canvas, number, fonts); });
     }
 }

@@ -1,6 +1,6 @@
 // Coloured icons: what the player earns and spends, rarity stars, and the marks of a challenge's goals.
-#include <fmt/format.h>
-
+#include "catalogue/car_names.h"
+#include "catalogue/carsets.h"
 #include "common/motifs.h"
 #include "pictures/pictures.h"
 
@@ -10,7 +10,6 @@ namespace {
 constexpr int tokenSide = 192;
 constexpr Rect grid{0, 0, 100, 100};
 constexpr Vec2 middle{50, 50};
-constexpr int topRarity = 4;
 constexpr int starSide = 64;
 
 constexpr Color green = Color::rgb(0x35C46A);
@@ -111,7 +110,7 @@ void addTokens(Generator& generator, const Typefaces& fonts) {
         });
     }
     for (int rarity = 1; rarity <= topRarity; ++rarity) {
-        addPicture(generator, fmt::format("Icons/{}-star", rarity), starSide * topRarity, starSide,
+        addPicture(generator, rarityIconName(rarity), starSide * topRarity, starSide,
                    [rarity](Canvas& canvas) { drawStars(canvas, rarity); });
     }
 }
