@@ -100,7 +100,7 @@ TEST_F(AudioTest, EveryWayOfSilencingIsSilentAndDoesNotClick) {
         [&](bool off) { off ? source.stop() : source.playLoop(audio.clip("tone"), 0.3006F); },
     };
     source.playLoop(audio.clip("tone"), 0.0006F);
-    const float ordinaryStep = settled(audio).largestStep();
+    const float ordinaryStep = Recording::largestStep(settled(audio).left());
     for (const auto& turnOff : switches) {
         Recording whole;
         const auto record = [&] {
@@ -117,7 +117,7 @@ TEST_F(AudioTest, EveryWayOfSilencingIsSilentAndDoesNotClick) {
         turnOff(false);
         record();
         EXPECT_GT(Recording::level(std::span(whole.left()).last(4000)), 0.15F);
-        EXPECT_LT(whole.largestStep(), 1.5F * ordinaryStep);
+        EXPECT_LT(Recording::largestStep(whole.left()), 1.5F * ordinaryStep);
     }
 }
 

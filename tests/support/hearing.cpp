@@ -34,10 +34,10 @@ float Recording::level(std::span<const float> side) {
     return side.empty() ? 0 : static_cast<float>(std::sqrt(energy / static_cast<double>(side.size())));
 }
 
-float Recording::largestStep() const {
+float Recording::largestStep(std::span<const float> side) {
     float step = 0;
-    for (std::size_t index = 1; index < left_.size(); ++index) {
-        step = std::max(step, std::abs(left_[index] - left_[index - 1]));
+    for (std::size_t index = 1; index < side.size(); ++index) {
+        step = std::max(step, std::abs(side[index] - side[index - 1]));
     }
     return step;
 }

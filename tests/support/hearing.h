@@ -19,7 +19,7 @@ public:
     float level() const;
     static float level(std::span<const float> side);
     // The largest difference between neighbouring samples: a click stands out in it.
-    float largestStep() const;
+    static float largestStep(std::span<const float> side);
     // The strongest frequency between the two, to the nearest hertz.
     int strongestHertz(int from, int to) const;
 

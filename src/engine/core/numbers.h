@@ -28,6 +28,16 @@ constexpr float clamp01(float value) {
     return std::clamp(value, 0.0F, 1.0F);
 }
 
+// How far `value` is along the way from `from` to `to`, between 0 and 1; 0 when the two are equal.
+constexpr float inverseLerp(float from, float to, float value) {
+    return from == to ? 0 : clamp01((value - from) / (to - from));
+}
+
+// The share of the way to its target that an eased value goes in so many time constants, at any frame rate.
+inline float easingShare(float timeConstants) {
+    return clamp01(1 - std::exp(-timeConstants));
+}
+
 // From 0 to 1 as `share` goes from 0 to 1, setting off and arriving gently.
 constexpr float smoothstep(float share) {
     const float t = clamp01(share);

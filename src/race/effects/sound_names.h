@@ -15,6 +15,7 @@ inline constexpr std::string_view engineOff = "Sounds/Engine/off";
 inline constexpr float enginePitchExaggeration = 1.5F;
 
 inline constexpr std::string_view engineStart = "Sounds/Engine/start";
+inline constexpr std::string_view carEngine = "Sounds/carEngine";
 inline constexpr std::string_view raceCrowd = "Sounds/raceCrowd";
 
 // These are followed by a number, from 1.

@@ -48,6 +48,8 @@ struct CarState {
     // Kept by the damage effects, for tools. Nothing in the race reads it.
     float dent = 0;
 
+    // From the car's own frame, in which it faces +z.
+    Affine toWorld() const { return Affine::translation(position) * Affine::rotation(-yaw); }
     bool isChangingLane() const { return laneticker != 0; }
     bool hasCrashed() const { return isWrecking || wreckOver; }
     bool isDamaged() const { return hasCrashed() || blownEngine; }

@@ -19,6 +19,14 @@ enum class Phrase {
     BigCrash,
     Wallhit,
     NewLeader,
+    // The commentator takes these too, though no race raises them.
+    LaneChange,
+    AtTheBack,
+    BumpDraft,
+    DraftTrain,
+    NewSeason,
+    NoDraft,
+    Stuck,
 };
 
 // The phrases raised since the commentator last cleared them, oldest first. A full queue drops the newest.

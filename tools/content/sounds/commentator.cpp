@@ -19,6 +19,7 @@ void trim(Signal& speech) {
     const auto loud = [&](float sample) { return std::abs(sample) > threshold; };
     const std::ptrdiff_t breath = speech.rate() / 20;
     auto& samples = speech.samples;
+    samples.resize(samples.size() + breath);
     const auto quietAtEnd = std::find_if(samples.rbegin(), samples.rend(), loud) - samples.rbegin();
     samples.erase(samples.end() - std::max<std::ptrdiff_t>(quietAtEnd - breath, 0), samples.end());
     const auto quietAtStart = std::ranges::find_if(samples, loud) - samples.begin();

@@ -111,7 +111,7 @@ std::vector<Signal> crowd(CrowdMood mood, Random& random) {
         side.withLevel(1).mix(roar.lowPass(2200).withLevel(0.7F));
         for (const float wall : {0.043F, 0.071F, 0.113F}) side.echo(wall * random.range(0.9F, 1.1F), 0.3F, 2500);
         side.shape([&](float time) { return 1 + 0.2F * surge(time); });
-        side.lowPass(habits.brightestHertz).highPass(90).saturate(1.5F).withLevel(0.24F);
+        side.lowPass(habits.brightestHertz).highPass(90).withLevel(0.26F).softClip();
     }
     return sides;
 }

@@ -114,8 +114,7 @@ Signal& Signal::echo(float delay, float feedback, float dampingHertz) {
     });
 }
 
-Signal& Signal::saturate(float drive) {
-    withPeak(drive);
+Signal& Signal::softClip() {
     for (float& sample : samples) sample = std::tanh(sample);
     return *this;
 }

@@ -56,8 +56,10 @@ public:
     Signal& boost(float hertz, float q, float decibels) { return filter(Biquad::peak(rate_, hertz, q, decibels)); }
     // Echoes every `delay`, each `feedback` times the last and duller: a pipe, or a grandstand's roof.
     Signal& echo(float delay, float feedback, float dampingHertz);
+    // Bends every sample to within full scale.
+    Signal& softClip();
     // Rounds off the peaks, the more so the higher `drive` is above 1.
-    Signal& saturate(float drive);
+    Signal& saturate(float drive) { return withPeak(drive).softClip(); }
     Signal& fade(float in, float out);
     Signal& withPeak(float wanted);
     // Root mean square.

@@ -43,6 +43,9 @@ void addEngine(Generator& generator) {
     }
     addSound(generator, sounds::engineStart, [](Random& random) { return Channels{engineStart(random)}; });
     addTakes(generator, sounds::engineShift, 3, engineShift);
+    constexpr float plainLoopRpm = 5000;
+    addSound(generator, sounds::carEngine,
+             [](Random& random) { return Channels{engineLoop(plainLoopRpm, Throttle::On, random)}; });
 }
 
 void addEffects(Generator& generator) {

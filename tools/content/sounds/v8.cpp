@@ -49,7 +49,7 @@ struct Combustion {
     float rasp;
 };
 constexpr Combustion underLoad{.unevenness = 0.22F, .popChance = 0, .riseDegrees = 13, .rasp = 0.45F};
-constexpr Combustion overrun{.unevenness = 0.5F, .popChance = 0.012F, .riseDegrees = 22, .rasp = 0.3F};
+constexpr Combustion overrun{.unevenness = 0.5F, .popChance = 0.005F, .riseDegrees = 22, .rasp = 0.3F};
 
 // Gathers the firings of an engine, then sounds them through its pipes.
 class Exhaust {
@@ -128,7 +128,8 @@ Signal engineLoop(float rpm, Throttle throttle, Random& random) {
         const float time = static_cast<float>(count) / firingsPerSecond(rpm);
         exhaust.fire(count, time + driftSeconds * (1 + drift(time)), rpm, on ? underLoad : overrun);
     }
-    return on ? exhaust.sound(2.2F, 6000).withLevel(0.24F) : exhaust.sound(2.6F, 3400).withLevel(0.18F);
+    Signal heard = on ? exhaust.sound(2.2F, 6000) : exhaust.sound(2.6F, 3400);
+    return heard.withLevel(on ? 0.25F : 0.19F).softClip();
 }
 
 Signal engineStart(Random& random) {
