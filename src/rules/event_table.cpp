@@ -51,12 +51,12 @@ constexpr Chapter pardineStory[] = {
 
 constexpr Chapter voskellStory[] = {
     {.number = 0, .title = "The Winston Way", .picture = "TriOval",
-     .description = "October 2nd 1976. A borrowed car, a set of used tyres and a name nobody knows. Get Voskell "
+     .description = "May 6th 1978. A borrowed car, a set of used tyres and a name nobody knows. Get Voskell "
                     "noticed at Charlotte.",
      .aiLevel = 8, .minClass = 2, .restriction = {Team, teamCode(1)}, .trackList = "13", .prize = "Voskell",
      .setPrize = "10"},
     {.number = 1, .title = "South Southeast", .picture = "Bristol",
-     .description = "May 6th 1978. The old hands say a newcomer can't last the distance at Bristol. Outlast every "
+     .description = "July 8th 1978. The old hands say a newcomer can't last the distance at Bristol. Outlast every "
                     "one of them.",
      .aiLevel = 9, .minClass = 3, .restriction = {Team, teamCode(1)}, .trackList = "8", .prize = "Voskell",
      .setPrize = "15"},
