@@ -52,6 +52,7 @@ constexpr AltPaint paints[] = {
     {.carset = "cup22", .car = 1, .alt = 1, .name = "#1 LTT Winner", .theme = Community, .driver = "Fiske",
      .notSold = true, .notOnAICars = true},
     {.carset = "cup22", .car = 1, .alt = 2, .name = "#2 Final 4", .theme = Final4},
+    {.carset = "cup22", .car = 4, .alt = 1, .name = "#1 Last Word", .notSold = true, .notOnAICars = true},
     {.carset = "cup22", .car = 7, .alt = 1, .name = "#1 Uncle Walt", .theme = Throwback},
     {.carset = "cup22", .car = 9, .alt = 1, .name = "#1 Final 4", .theme = Final4},
     {.carset = "cup22", .car = 15, .alt = 1, .name = "Stock (Gallant)", .theme = Parttimer, .driver = "Gallant"},

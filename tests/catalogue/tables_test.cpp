@@ -109,16 +109,16 @@ TEST(AltPaintTable, HasItsTotalsAndEveryPaintCanBeFound) {
         EXPECT_TRUE(paint.name.starts_with("#" + std::to_string(paint.alt) + " ") ||
                     paint.name == "Stock (" + std::string(paint.driver.value_or("?")) + ")");
     }
-    const std::map<std::string_view, int> expected = {{"cup20", 36}, {"cup22", 23}, {"cup23", 18}, {"cup24", 50},
+    const std::map<std::string_view, int> expected = {{"cup20", 36}, {"cup22", 24}, {"cup23", 18}, {"cup24", 50},
                                                       {"cup25", 12}, {"cup26", 15}, {"xfi25", 4},  {"cts25", 3},
                                                       {"irl23", 5},  {"irl24", 6}};
     EXPECT_EQ(byCarset, expected);
-    EXPECT_EQ(cars.size(), 133U);
+    EXPECT_EQ(cars.size(), 134U);
     const auto count = [](auto test) { return std::ranges::count_if(AltPaints::all(), test); };
     EXPECT_EQ(count([](const AltPaint& paint) { return paint.driver.has_value(); }), 23);
     EXPECT_EQ(count([](const AltPaint& paint) { return paint.theme.has_value(); }), 90);
-    EXPECT_EQ(count([](const AltPaint& paint) { return paint.notSold; }), 17);
-    EXPECT_EQ(count([](const AltPaint& paint) { return paint.notOnAICars; }), 11);
+    EXPECT_EQ(count([](const AltPaint& paint) { return paint.notSold; }), 18);
+    EXPECT_EQ(count([](const AltPaint& paint) { return paint.notOnAICars; }), 12);
 }
 
 TEST(AltPaintTable, AnswersEachMarkAndNothingOutsideTheTable) {
