@@ -50,15 +50,21 @@ TEST_F(Career, OffersImproveAtEachThresholdOfReputation) {
         EXPECT_EQ(climb.getRatingFromRep(step.carset), step.from);
     }
 
-    for (const auto& [reputation, carset] : {std::pair{INT_MIN, "arc25"}, {750, "arc25"}, {751, "cts25"},
-                                             {1500, "cts25"}, {1501, "xfi25"}, {2500, "xfi25"}, {2501, "cup25"}}) {
+    for (const auto& [reputation, carset] : {std::pair{INT_MIN, "arc25"},
+                                             {750, "arc25"},
+                                             {751, "cts25"},
+                                             {1500, "cts25"},
+                                             {1501, "xfi25"},
+                                             {2500, "xfi25"},
+                                             {2501, "cup25"}}) {
         settings.set(keys::climbReputation, reputation);
         EXPECT_EQ(climb.getSeriesFromRep(), carset);
     }
 }
 
 TEST_F(Career, EachCarsetHasItsCalendar) {
-    for (const auto& [carset, length] : {std::pair{"cup25", 32}, {"xfi25", 26}, {"cts25", 23}, {"arc25", 12}, {"", 32}}) {
+    for (const auto& [carset, length] :
+         {std::pair{"cup25", 32}, {"xfi25", 26}, {"cts25", 23}, {"arc25", 12}, {"", 32}}) {
         EXPECT_EQ(ClimbData::getSeriesLength(carset), length) << carset;
     }
     EXPECT_EQ(ClimbData::seriesTypeFromPrefix("qz-2se"), "QZSE");

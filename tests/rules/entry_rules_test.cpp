@@ -15,8 +15,9 @@ TEST_F(Entry, EachKindAdmitsTheCarsThatMatchAndSurvivesTheSave) {
     const CarId admitted{"cup20", 48};
     const CarId refused{"cup22", 4};
     const std::pair<Restriction, const char*> cases[] = {
-        {{Team, teamCode(7)}, "Team"}, {{Manufacturer, "CHV"}, "Manufacturer"}, {{Car, "48"}, "Car"},
-        {{Driver, "Pardine"}, "Driver"}, {{Type, "Legend"}, "Type"},            {{Rarity, "3"}, "Rarity"},
+        {{Team, teamCode(7)}, "Team"}, {{Manufacturer, "CHV"}, "Manufacturer"},
+        {{Car, "48"}, "Car"},          {{Driver, "Pardine"}, "Driver"},
+        {{Type, "Legend"}, "Type"},    {{Rarity, "3"}, "Rarity"},
     };
     for (const auto& [restriction, word] : cases) {
         EntryRules(2, restriction).store(settings);

@@ -65,9 +65,9 @@ TEST_F(Events, TheLiveMomentIsThereFromTheFirstLookupAndOutlastsItsWithdrawal) {
 
 TEST_F(Events, AMomentThatCannotBeReadIsNotOffered) {
     const std::pair<TextKey, const char*> faults[] = {
-        {keys::momentAILevel, "hard"},    {keys::momentAILevel, "16"},        {keys::momentLap, ""},
-        {keys::momentLap, "-3"},          {keys::momentTrack, "24"},          {keys::momentTrack, "Daytona"},
-        {keys::momentCar, "cup2499"},     {keys::momentCar, "cup24livery109"}, {keys::momentSeries, "cup99"},
+        {keys::momentAILevel, "hard"}, {keys::momentAILevel, "16"},         {keys::momentLap, ""},
+        {keys::momentLap, "-3"},       {keys::momentTrack, "24"},           {keys::momentTrack, "Daytona"},
+        {keys::momentCar, "cup2499"},  {keys::momentCar, "cup24livery109"}, {keys::momentSeries, "cup99"},
     };
     for (const auto& [key, value] : faults) {
         publishMoment();

@@ -26,10 +26,18 @@ struct Clock {
 
 TEST(GameClock, TheFirstRunStoresTheStartingValues) {
     const Clock clock;
-    const Settings::Values expected = {{"Level", 1},          {"MaxFuel", 30},      {"Gears", 0},
-                                       {"AltPaintVouchers", 0}, {"TransferTokens", 1}, {"TransfersLeft", 1},
-                                       {"LastTimeCheck", "2147483000"}, {"SpareTime", 0}, {"GameDay", 1},
-                                       {"GameWeek", 1},       {"GameFuel", 20},     {"SpareFuel", 0.0F}};
+    const Settings::Values expected = {{"Level", 1},
+                                       {"MaxFuel", 30},
+                                       {"Gears", 0},
+                                       {"AltPaintVouchers", 0},
+                                       {"TransferTokens", 1},
+                                       {"TransfersLeft", 1},
+                                       {"LastTimeCheck", "2147483000"},
+                                       {"SpareTime", 0},
+                                       {"GameDay", 1},
+                                       {"GameWeek", 1},
+                                       {"GameFuel", 20},
+                                       {"SpareFuel", 0.0F}};
     EXPECT_EQ(clock.settings.all(), expected);
     EXPECT_EQ(clock.gameData.maxFuel, 40);
 }
@@ -43,9 +51,9 @@ TEST(GameClock, FuelRefillsUpToTheCap) {
         float carriedAfter;
     };
     const Case cases[] = {
-        {20, 0, 600, 21, 1}, {20, 0, 150, 20, 0.5F},     {20, 0.75F, 150, 21, 0.25F}, {20, -9, 450, 21, 0.5F},
-        {42, 0, 3600, 42, 0}, {41, 0, 450, 42, 0.5F},    {41, 0, 750, 42, 0},         {60, 0, 750, 60, 0},
-        {20, 0.5F, -600, 20, -1.5F},
+        {20, 0, 600, 21, 1},     {20, 0, 150, 20, 0.5F}, {20, 0.75F, 150, 21, 0.25F},
+        {20, -9, 450, 21, 0.5F}, {42, 0, 3600, 42, 0},   {41, 0, 450, 42, 0.5F},
+        {41, 0, 750, 42, 0},     {60, 0, 750, 60, 0},    {20, 0.5F, -600, 20, -1.5F},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fuel << " fuel, " << c.elapsed << " s");

@@ -49,7 +49,8 @@ TEST_F(PrizePools, APoolHoldsOnlyCarsOfItsKind) {
         const auto pool = prizePool(cars, category, SeriesPreview);
         EXPECT_TRUE(!pool.empty() && std::ranges::all_of(pool, matches)) << category;
     };
-    expectOnly("TYT1", [&](const CarId& car) { return cars.getManufacturer(car) == "TYT" && cars.getRarity(car) == 1; });
+    expectOnly("TYT1",
+               [&](const CarId& car) { return cars.getManufacturer(car) == "TYT" && cars.getRarity(car) == 1; });
     expectOnly("Rookies", [&](const CarId& car) { return cars.getType(car) == DriverType::Rookie; });
     expectOnly(teamCode(7), [&](const CarId& car) { return cars.getTeam(car) == teamCode(7); });
 }

@@ -1,9 +1,10 @@
+#include "save/keys/season.h"
+
 #include "rules/driver_points.h"
 #include "rules/series_index.h"
 #include "rules_fixture.h"
 #include "save/keys/car.h"
 #include "save/keys/race_setup.h"
-#include "save/keys/season.h"
 
 namespace corvane {
 namespace {
@@ -40,8 +41,10 @@ TEST_F(Season, AResetLeavesZeroForEachCarAndNothingElse) {
     settings.set(keys::customDriver({"cup01", 50}), "Newcomer");
     DriverPoints::resetPoints(settings, cars, SeriesIndex::builtIn(5, 12), "cup01");
 
-    const Settings::Values expected = {{"SeriesChampionship512Points24", 0}, {"SeriesChampionship512Points29", 0},
-                                       {"SeriesChampionship512Points50", 0}, {"SeriesChampionship51Points24", 9},
+    const Settings::Values expected = {{"SeriesChampionship512Points24", 0},
+                                       {"SeriesChampionship512Points29", 0},
+                                       {"SeriesChampionship512Points50", 0},
+                                       {"SeriesChampionship51Points24", 9},
                                        {"CustomDrivercup0150", "Newcomer"}};
     EXPECT_EQ(settings.all(), expected);
 }

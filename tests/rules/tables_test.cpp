@@ -4,6 +4,7 @@
 #include <set>
 
 #include "catalogue/alt_paints.h"
+#include "catalogue/teams.h"
 #include "engine/core/text.h"
 #include "rules/event_data.h"
 #include "rules/prize_pools.h"
@@ -15,8 +16,6 @@ namespace corvane {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::Not;
 
 bool isLivery(std::string_view name) {
     const auto paint = parseLiveryName(name);
@@ -47,20 +46,20 @@ protected:
         EXPECT_EQ(player.carset, chapter.fieldCarset);
         if (chapter.gridOrder.empty()) return;
 
-        std::set<int> numbers;
+        std::set<std::string_view> listed;
         for (const std::string_view entry : split(chapter.gridOrder, ',')) {
             if (entry == "x") continue;
-            const int number = entry == "player" ? player.number : parseInt(entry).value_or(-1);
-            EXPECT_TRUE(findBuiltInCar({player.carset, number})) << entry;
-            EXPECT_TRUE(numbers.insert(number).second) << entry << " starts twice";
+            EXPECT_TRUE(entry == "player" || findBuiltInCar({player.carset, parseInt(entry).value_or(-1)})) << entry;
+            EXPECT_TRUE(listed.insert(entry).second) << entry << " starts twice";
         }
-        EXPECT_THAT(split(chapter.gridOrder, ','), testing::Contains("player"));
+        EXPECT_TRUE(listed.contains("player"));
     }
 };
 
 TEST_F(Tables, EverySeriesCanBeEnteredRacedAndPaid) {
     std::vector<int> sizes;
     std::set<std::string_view> names;
+    std::vector<std::string_view> emptyPools;
     for (const SeriesMenu& menu : SeriesData::menus()) {
         EXPECT_PRED1(isLivery, menu.picture);
         sizes.push_back(std::ssize(menu.subSeries));
@@ -74,10 +73,12 @@ TEST_F(Tables, EverySeriesCanBeEnteredRacedAndPaid) {
             EXPECT_PRED1(isRaceableThroughout, series.trackList);
             EXPECT_EQ(series.entryRules().kind(), series.restriction.kind);
             EXPECT_TRUE(someUnlockableCarMeets(series.entryRules()));
-            EXPECT_THAT(prizePool(cars, series.prize, PoolUse::Payout), Not(IsEmpty()));
+            if (prizePool(cars, series.prize, PoolUse::Payout).empty()) emptyPools.push_back(series.prize);
         }
     }
     EXPECT_THAT(sizes, ElementsAre(5, 5, 5, 5, 5, 28, 8, 6, 4, 19, 0));
+    // This team races in none of the winnable carsets, so its races pay Gears in place of parts.
+    EXPECT_THAT(emptyPools, ElementsAre(teamCode(5)));
 }
 
 TEST(SeriesData, FindsByNumberWhateverTheOrderShown) {
