@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// What the game asks of the machine that it runs on. The playtest driver has a stand-in.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The wall clock, in seconds since 1970.
+    virtual std::int64_t now() const = 0;
+    virtual bool networkReachable() const = 0;
+    // In the player's browser.
+    virtual void openUrl(const std::string& url) = 0;
+    virtual std::string clipboardText() const = 0;
+};
+
+}  // namespace corvane

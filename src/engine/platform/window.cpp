@@ -1,0 +1,216 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr Screen smallestWindow{640, 360};
+
+std::optional<KeyCode> keyOf(const SDL_Keysym& key) {
+    if (key.mod & KMOD_CTRL) {
+        if (key.sym == SDLK_v) return KeyCode::Paste;
+        if (key.sym == SDLK_a) return KeyCode::SelectAll;
+    }
+    switch (key.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_a: return KeyCode::A;
+        case SDLK_d: return KeyCode::D;
+        case SDLK_s: return KeyCode::S;
+        default: return std::nullopt;
+    }
+}
+
+PointerEvent::Phase phaseOf(Uint32 type) {
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) return PointerEvent::Phase::Down;
+    return type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP ? PointerEvent::Phase::Up : PointerEvent::Phase::Move;
+}
+
+SDL_BlendMode blendModeOf(Blend blend) {
+    return blend == Blend::Add ? SDL_BLENDMODE_ADD : blend == Blend::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const char* title, Screen size) {
+    // Fingers and the mouse each come once, as themselves.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        // With no display SDL falls back on a window that nobody can see or close.
+        if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            SDL_SetError("there is no display");
+        } else {
+            window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+        }
+    }
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        logLine("Cannot open a window: {}", SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, smallestWindow.width, smallestWindow.height);
+    SDL_ShowWindow(window);
+    return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void Window::showError(const char* title, const char* message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
+}
+
+Screen Window::screen() const {
+    Screen size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+void Window::setIcon(const Image& image) {
+    auto pixels = image.pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+bool Window::pump(Engine& engine) {
+    const bool typing = engine.scene().ui().focus() != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        if (const auto input = translate(event)) engine.handle(*input);
+    }
+    engine.resize(screen());
+    return true;
+}
+
+std::optional<InputEvent> Window::translate(const SDL_Event& event) const {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return PointerEvent{phaseOf(event.type), mousePixels(event.motion.x, event.motion.y)};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            return PointerEvent{phaseOf(event.type), mousePixels(event.button.x, event.button.y)};
+        case SDL_MOUSEWHEEL:
+            return WheelEvent{mousePixels(event.wheel.mouseX, event.wheel.mouseY),
+                              event.wheel.preciseX - event.wheel.preciseY};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // A touchpad reports fingers too, but they are not on the screen.
+            if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+            const Vec2 size{screen().width, screen().height};
+            return PointerEvent{phaseOf(event.type), Vec2{event.tfinger.x, event.tfinger.y} * size,
+                                event.tfinger.fingerId};
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const auto key = keyOf(event.key.keysym)) {
+                return KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0};
+            }
+            break;
+        case SDL_TEXTINPUT: return TextEvent{event.text.text};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusLostEvent{};
+            break;
+        default: break;
+    }
+    return std::nullopt;
+}
+
+// On a high-density display the mouse moves in points, which are larger than pixels.
+Vec2 Window::mousePixels(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Vec2{x, y} * Vec2{screen().width, screen().height} / Vec2{std::max(width, 1), std::max(height, 1)};
+}
+
+SDL_Texture* Window::upload(const Texture& texture) {
+    const Image& image = texture.image();
+    if (!texture.upload_) {
+        SDL_Texture* made =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (!made) return nullptr;
+        SDL_SetTextureScaleMode(made, texture.filter() == Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        texture.upload_ = std::shared_ptr<SDL_Texture>(made, SDL_DestroyTexture);
+    }
+    auto* uploaded = static_cast<SDL_Texture*>(texture.upload_.get());
+    if (std::exchange(texture.uploadedVersion_, texture.version_) != texture.version_) {
+        SDL_UpdateTexture(uploaded, nullptr, image.pixels.data(), image.width * 4);
+    }
+    return uploaded;
+}
+
+void Window::show(const DrawList& list) {
+    static_assert(sizeof(Color) == sizeof(SDL_Color));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g, list.background.b, 255);
+    SDL_RenderClear(renderer_);
+
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.indexCount == 0 || batch.clip.empty()) continue;
+        const SDL_Rect clip{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
+                            static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height)};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
+        if (texture) SDL_SetTextureBlendMode(texture, blendModeOf(batch.blend));
+        SDL_SetRenderDrawBlendMode(renderer_, blendModeOf(batch.blend));
+        const Vertex& first = list.vertices[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount,
+                              sizeof(int));
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Color pixel;
+    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+double Window::awaitFrame(int framesPerSecond) {
+    // A little early, so that a display of the same rate sets the pace and no refresh is missed.
+    constexpr double margin = 0.98;
+    frameDue_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(margin / framesPerSecond));
+    frameDue_ = std::max(frameDue_, Clock::now());
+    std::this_thread::sleep_until(frameDue_);
+    const auto now = Clock::now();
+    return std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count();
+}
+
+}  // namespace corvane
