@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/fonts.h"
@@ -27,6 +28,7 @@ Engine::Engine(Platform& platform, EngineConfig config)
       effectsRandom_(~config_.seed),
       resources_(std::make_unique<Resources>(config_.programFolder)),
       fonts_(std::make_unique<Fonts>(*resources_)),
+      audio_(std::make_unique<Audio>(config_.audio, *resources_)),
       drawList_(std::make_unique<DrawList>()),
       persistentScene_(std::make_unique<Scene>(*this, "Persistent")),
       scene_(std::make_unique<Scene>(*this, "")) {
@@ -86,6 +88,7 @@ void Engine::runFrame(double seconds) {
     persistentScene_->runFrame(seconds);
     if (!nextScene_) scene_->runFrame(seconds);
     changeScene();
+    audio_->update(static_cast<float>(seconds));
 }
 
 const DrawList& Engine::draw() {

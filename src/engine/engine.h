@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/geometry.h"
 #include "engine/core/random.h"
 #include "engine/input.h"
 
 namespace corvane {
 
+class Audio;
 class Fonts;
 class Platform;
 class Resources;
@@ -36,6 +38,7 @@ struct EngineConfig {
     std::filesystem::path dataFolder;     // the player's
     std::uint64_t seed = 0;
     Screen screen;
+    AudioOutput audio = AudioOutput::None;
 };
 
 // Runs one scene at a time. It opens no window and reads no clock: whoever owns it feeds it input and frame times,
@@ -75,6 +78,7 @@ public:
     const std::filesystem::path& dataFolder() const { return config_.dataFolder; }
     Resources& resources() const { return *resources_; }
     Fonts& fonts() const { return *fonts_; }
+    Audio& audio() const { return *audio_; }
 
     // For whatever decides the game.
     Random& random() { return random_; }
@@ -90,6 +94,7 @@ private:
     Random effectsRandom_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Audio> audio_;
     std::unique_ptr<DrawList> drawList_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::optional<std::string> nextScene_;

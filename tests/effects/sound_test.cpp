@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/physics/contact.h"
+#include "engine/resources.h"
 #include "race/effects/race_sound.h"
 #include "race/state/race_state.h"
 #include "race/track_geometry.h"
@@ -69,8 +70,8 @@ protected:
         sound->onContact({.self = &self, .other = &wall, .normal = {-1, 0}, .relativeVelocity = {12, 0}});
     }
 
-    Audio audio{AudioOutput::Loopback,
-                [](std::string_view file) { return test::buildFolder() / "generated/sounds" / file; }};
+    Resources resources{test::buildFolder()};
+    Audio audio{AudioOutput::Loopback, resources};
     Random random{7};
     RaceState race;
     std::unique_ptr<RaceSound> sound;

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/audio/audio_source.h"
+#include "engine/resources.h"
 #include "support/hearing.h"
 #include "support/temp_folder.h"
 
@@ -53,18 +54,19 @@ Recording settled(Audio& audio) {
 
 class AudioTest : public testing::Test {
 protected:
-    AudioTest() { folder.write("tone.wav", tone(1)); }
+    AudioTest() { folder.write("content/tone.wav", tone(1)); }
 
     test::TempFolder folder;
-    Audio::FindFile find = [this](std::string_view file) { return folder.path() / file; };
-    Audio audio{AudioOutput::Loopback, find};
+    Resources resources{folder.path()};
+    Audio audio{AudioOutput::Loopback, resources};
     AudioSource source{audio};
 };
 
 TEST_F(AudioTest, ClipsAreFoundByNameAndBadOnesAreNone) {
-    folder.write("broken.wav", tone(1).substr(0, 30));
-    folder.write("empty.wav", tone(0));
-    for (const char* file : {"line1.wav", "line2.wav", "line4.wav"}) folder.write(file, tone(0.5F));
+    folder.write("content/broken.wav", tone(1).substr(0, 30));
+    folder.write("content/empty.wav", tone(0));
+    for (const char* file : {"content/line1.wav", "content/line2.wav", "content/line4.wav"})
+        folder.write(file, tone(0.5F));
 
     ASSERT_NE(audio.clip("tone"), nullptr);
     EXPECT_FLOAT_EQ(audio.clip("tone")->length(), 1);
@@ -171,7 +173,7 @@ TEST_F(AudioTest, APlacedSourcePansFadesAndShiftsInPitch) {
 TEST_F(AudioTest, TwoGamesDoNotHearEachOther) {
     source.playLoop(audio.clip("tone"));
     {
-        Audio other(AudioOutput::Loopback, find);
+        Audio other(AudioOutput::Loopback, resources);
         AudioSource higher(other);
         higher.pitch = 1.25F;
         higher.playLoop(other.clip("tone"));
@@ -186,7 +188,7 @@ TEST_F(AudioTest, TwoGamesDoNotHearEachOther) {
 
 TEST_F(AudioTest, SoundsRunTheirCourseWhetherOrNotThereIsASoundCard) {
     for (const AudioOutput output : {AudioOutput::None, AudioOutput::SoundCard}) {
-        Audio other(output, find);
+        Audio other(output, resources);
         other.setMuted(true);
         AudioSource unheard(other);
         unheard.playOneShot(other.clip("tone"));

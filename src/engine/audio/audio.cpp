@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
+#include "engine/resources.h"
 
 namespace corvane {
 namespace {
@@ -20,7 +21,7 @@ constexpr std::size_t expectedPlaybacks = 1024;
 
 }  // namespace
 
-Audio::Audio(AudioOutput output, FindFile findFile) : findFile_(std::move(findFile)) {
+Audio::Audio(AudioOutput output, const Resources& resources) : resources_(resources) {
     if (output == AudioOutput::SoundCard) opening_ = std::async(std::launch::async, Mixer::openSoundCard);
     if (output == AudioOutput::Loopback) mixer_ = Mixer::openLoopback();
     if (hasOutput()) playbacks_.reserve(expectedPlaybacks);
@@ -32,7 +33,7 @@ const AudioClip* Audio::clip(std::string_view name) {
     if (!hasOutput()) return nullptr;
     auto entry = clips_.find(name);
     if (entry == clips_.end()) {
-        const auto path = findFile_(fmt::format("{}.wav", name));
+        const auto path = resources_.find(name, ".wav");
         entry = clips_.emplace(name, path ? AudioClip::load(*path) : std::nullopt).first;
         if (entry->second && mixer_) mixer_->upload(*entry->second);
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -18,16 +16,14 @@ namespace corvane {
 
 class AudioSource;
 class Mixer;
+class Resources;
 
 // The sound of one game: its clips, its listener and all that its sources play. Only what can be heard is given a
 // voice in the mixer; the rest just keeps time, so a source that is paused, muted or turned down costs no mixing.
 class Audio {
 public:
-    // Answers where a content file ("Sounds/crowd.wav") is, if anywhere.
-    using FindFile = std::function<std::optional<std::filesystem::path>(std::string_view file)>;
-
     // A sound card is opened in the background, because that can take a good part of a second.
-    Audio(AudioOutput output, FindFile findFile);
+    Audio(AudioOutput output, const Resources& resources);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -35,8 +31,8 @@ public:
     // False once it is certain that nothing will ever be heard. No further clip is loaded then.
     bool hasOutput() const { return mixer_ || opening_.valid(); }
 
-    // The clip of a resource name ("Sounds/crowd"); null when it is missing or broken. It is read on the first call,
-    // so a scene asks for its clips as it opens and no later frame waits for the disk.
+    // The clip of a resource name ("Sounds/menuCrowd"); null when it is missing or broken. It is read on the first
+    // call, so a scene asks for its clips as it opens and no later frame waits for the disk.
     const AudioClip* clip(std::string_view name);
     // The clips "<name>1", "<name>2" and so on, up to the first that is missing.
     std::vector<const AudioClip*> numberedClips(std::string_view name);
@@ -73,7 +69,7 @@ private:
     void advance(Playback& playback, float seconds);
     void releaseVoice(Playback& playback);
 
-    FindFile findFile_;
+    const Resources& resources_;
     std::map<std::string, std::optional<AudioClip>, std::less<>> clips_;
     std::future<std::unique_ptr<Mixer>> opening_;
     std::unique_ptr<Mixer> mixer_;

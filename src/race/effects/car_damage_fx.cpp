@@ -1,13 +1,14 @@
 #include "race/effects/car_damage_fx.h"
 
 #include "engine/gfx/image.h"
+#include "engine/scene/scene.h"
 #include "race/state/car_state.h"
 #include "race/track_geometry.h"
 
 namespace corvane::CarDamageFX {
 
 float ToWorldSpeed(float speedUnits) {
-    return speedUnits / 100 / 0.02F;
+    return speedUnits / 100 / stepSeconds;
 }
 
 float GroundSpeed(const CarState& car) {
