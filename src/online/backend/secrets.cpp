@@ -11,6 +11,8 @@
 namespace corvane {
 namespace {
 
+constexpr int secretKeyDigits = 50;
+
 // Argon2id with little memory and more passes, since it may run inside the game.
 constexpr std::size_t hashMemory = 7 << 20;
 constexpr unsigned long long hashPasses = 5;
@@ -31,6 +33,10 @@ std::string randomHex(int digits) {
     std::vector<unsigned char> bytes((digits + 1) / 2);
     randombytes_buf(bytes.data(), bytes.size());
     return toHex(bytes).substr(0, digits);
+}
+
+std::string makeSecretKey() {
+    return randomHex(secretKeyDigits);
 }
 
 std::string digestOf(std::string_view text) {

@@ -9,6 +9,7 @@ namespace corvane {
 
 // Unguessable: from the system's randomness, never from the game's seed.
 std::string randomHex(int digits);
+std::string makeSecretKey();
 
 // A fast one-way digest in 64 hexadecimal digits, for storing secrets that are too random to guess.
 std::string digestOf(std::string_view text);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "online/backend/transport.h"
+
+namespace corvane {
+
+class BackendDatabase;
+
+// Where the backend of a game's data folder keeps its data, and where in that it leaves the mails it would send.
+std::filesystem::path backendFolderIn(const std::filesystem::path& dataFolder);
+std::filesystem::path outboxIn(const std::filesystem::path& backendFolder);
+
+// Stands in for the hosted service, answering the operations that the game and its operator use.
+// Requests are outside input: a bad one is refused in the protocol's words and changes nothing, and so is any request
+// while the data cannot be read or written. One thread at a time may use it; several processes may share a folder.
+class LocalBackend {
+public:
+    struct Options {
+        std::filesystem::path folder;
+        std::string titleId;    // when empty, any is accepted
+        std::string secretKey;  // when empty, the operator's calls are all refused
+    };
+
+    explicit LocalBackend(Options options);
+    ~LocalBackend();
+
+    // `now` is in seconds since 1970.
+    HttpAnswer answer(const HttpRequest& request, std::int64_t now);
+
+    // For the operator: the id of the player with this id, user name or e-mail address.
+    std::optional<std::string> findPlayer(std::string_view who);
+
+private:
+    // Opened when it is first needed.
+    BackendDatabase& database();
+
+    Options options_;
+    std::unique_ptr<BackendDatabase> database_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "backend/operator.h"
+#include "catalogue/alt_paints.h"
+#include "device.h"
+#include "online/gifts.h"
+#include "online/title_data.h"
+#include "save/keys/car.h"
+#include "save/keys/online.h"
+#include "save/keys/player.h"
+
+namespace corvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+const DataTable moment = {{"MomentName", "Last Lap"},
+                          {"MomentVisibility", "Public"},
+                          {"MomentDescription", "Win."},
+                          {"MomentImage", "cup20livery18"},
+                          {"MomentAILevel", "5"},
+                          {"MomentSeries", "cup20"},
+                          {"MomentCar", "cup20livery18"},
+                          {"MomentTrack", "1"},
+                          {"MomentLap", "8"},
+                          {"MomentCriteria1", "FinishPosition,1"},
+                          {"MomentCriteria3", "Wreck,1"},
+                          {"MomentMods", "delicate"}};
+
+DataTable changed(DataTable table, const std::string& key, const std::optional<std::string>& value) {
+    table.erase(key);
+    if (value) table[key] = *value;
+    return table;
+}
+
+class LiveData : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(device.registerAs("mira")); }
+
+    void give(std::string_view key, std::string_view value) {
+        EXPECT_EQ(giveGift(server.folder.path(), "mira", key, value), std::nullopt);
+    }
+
+    Server server;
+    Device device{server.endpoint};
+    Settings& settings = device.settings;
+};
+
+TEST_F(LiveData, WhatIsPublishedArrivesWithTheNextSignIn) {
+    server.publish(moment);
+    server.publish({{"LiveTimeTrial", "Daytona"},
+                    {"LiveTimeTrialActive", "Yes"},
+                    {"EventTournament", "Winter Cup"},
+                    {"ShopDiscount", "Yes"},
+                    {"StoreDailySelects", "cup2018"},
+                    {"MessageAlert", "New cars!"},
+                    {"MessageAlertId", "4"}});
+    device.openMainMenu();
+    device.openMainMenu();
+
+    EXPECT_EQ(settings.get(keys::momentName), "Last Lap");
+    EXPECT_EQ(settings.get(keys::momentCriteria(3)), "Wreck,1");
+    EXPECT_EQ(settings.get(keys::liveMomentMods), "delicate");
+    EXPECT_EQ(settings.get(keys::liveTimeTrial), "Daytona");
+    EXPECT_EQ(settings.get(keys::liveTimeTrialActive), 1);
+    EXPECT_EQ(settings.get(keys::eventTournament), "Winter Cup");
+    EXPECT_EQ(settings.get(keys::shopDiscount), 1);
+    EXPECT_EQ(settings.get(keys::storeDailySelects), "cup2018");
+    EXPECT_THAT(device.takeNotices(), ElementsAre(FieldsAre("News", "New cars!", "qz2logo")));
+
+    EXPECT_EQ(setTitleData(server.folder.path(), "LiveTimeTrial", std::nullopt), std::nullopt);
+    device.online.CheckLiveTimeTrial([] {});
+    device.settle();
+    EXPECT_EQ(settings.get(keys::liveTimeTrial), "");
+    EXPECT_EQ(settings.get(keys::liveTimeTrialActive), 0);
+}
+
+TEST_F(LiveData, GiftsAreGrantedOnceEvenWhenSignInsOverlap) {
+    const CarId car = {"cup20", 18};
+    const AltPaint& paint = AltPaints::all().front();
+    const CarId painted = paint.id().car;
+    give("RewardGears", "25");
+    give("RewardAltVouchers", "1");
+    give("RewardCar", "cup2018");
+    give("RewardAlt", liveryName(painted, paint.alt));
+
+    device.online.LoginFromPrefs();
+    device.openMainMenu();
+    device.openMainMenu();
+
+    EXPECT_EQ(settings.get(keys::gears), 35);
+    EXPECT_EQ(settings.get(keys::carUnlocked(car)), 1);
+    EXPECT_EQ(settings.get(keys::carClass(car)), device.cars.getRarity(car));
+    EXPECT_EQ(settings.get(keys::altUnlocked(painted, paint.alt)), 1);
+    const auto nameOf = [&](const CarId& id) {
+        return DriverNames::getSeriesNiceName(id.carset) + " " + *device.cars.getName(id);
+    };
+    const std::string text = "You've received..\n25 Gears!\n1 Alt Paint Voucher!\n" + nameOf(car) + " Car!\n" +
+                             nameOf(painted) + " " + std::string(paint.name) + " Paint!\n";
+    EXPECT_THAT(device.takeNotices(), ElementsAre(FieldsAre("Rewards", text, liveryName(painted, paint.alt))));
+}
+
+TEST_F(LiveData, ACarGivenDirectlyRisesNoHigherThanTheTopClass) {
+    const CarId car = {"cup20", 18};
+    settings.set(keys::carClass(car), 5);
+    give("RewardCar", "cup2018");
+    device.online.receiveCarGift("cup2018");
+    device.online.receiveCarGift("cup2018");
+    device.settle();
+    EXPECT_EQ(settings.get(keys::carClass(car)), 6);
+    EXPECT_EQ(device.takeNotices().at(1).title, "Thanks For Playing");
+
+    device.openMainMenu();
+    EXPECT_THAT(device.takeNotices(), IsEmpty()) << "the waiting gift was consumed";
+}
+
+TEST_F(LiveData, MalformedGiftsAreSkippedOneByOne) {
+    EXPECT_NE(giveGift(server.folder.path(), "mira", "RewardGear", "5"), std::nullopt);
+    EXPECT_NE(giveGift(server.folder.path(), "nobody", "RewardGears", "5"), std::nullopt);
+
+    settings.set(keys::transferTokens, INT_MAX - 1);
+    const auto granted = applyGifts(settings, device.cars,
+                                    {{"RewardGears", "99999999999"},
+                                     {"RewardTokens", "5"},
+                                     {"RewardAltVouchers", "0"},
+                                     {"RewardCar", "cup"},
+                                     {"RewardAlt", "cup20livery18alt9"}});
+    ASSERT_TRUE(granted);
+    EXPECT_THAT(granted->keys, ElementsAre("RewardTokens"));
+    EXPECT_EQ(settings.get(keys::transferTokens), INT_MAX);
+    EXPECT_EQ(settings.get(keys::gears), 10);
+}
+
+TEST(TitleData, VersionsCompareNumberByNumber) {
+    const struct {
+        std::string_view version, latest;
+        bool upToDate;
+    } cases[] = {{"1.2.10", "1.2.11", false}, {"1.2.10", "1.2.9", true}, {"1.2", "1.2.1", true},  {"1.9.9", "2", false},
+                 {"2.0.0", "1.9.9", true},    {"1.0.0", "", true},       {"1.0.0", "1.x.5", true}};
+    for (const auto& [version, latest, upToDate] : cases) EXPECT_EQ(isUpToDate(version, latest), upToDate) << latest;
+}
+
+TEST(TitleData, TheTimeTrialNeedsACircuitAndTheLatestVersion) {
+    const DataTable running = {{"LiveTimeTrial", "Daytona"}, {"LiveTimeTrialActive", "Yes"}, {"TargetVersion", "1.0"}};
+    const struct {
+        std::optional<DataTable> table;
+        std::string circuit;
+        int active;
+    } cases[] = {{running, "Daytona", 1},
+                 {changed(running, "TargetVersion", "1.1"), "", 0},
+                 {changed(running, "LiveTimeTrialActive", "No"), "Daytona", 0},
+                 {changed(running, "LiveTimeTrial", ""), "", 1},
+                 {changed(running, "LiveTimeTrial", std::nullopt), "", 0},
+                 {std::nullopt, "", 0}};
+    for (const auto& [table, circuit, active] : cases) {
+        Settings settings;
+        applyTitleData(settings, running, "1.0");
+        applyTitleData(settings, table, "1.0");
+        EXPECT_EQ(settings.get(keys::liveTimeTrial), circuit);
+        EXPECT_EQ(settings.get(keys::liveTimeTrialActive), active);
+    }
+}
+
+TEST(TitleData, AMomentLeavesNothingToTheNext) {
+    Settings settings;
+    applyTitleData(settings, moment, "1");
+    applyTitleData(settings, changed(changed(moment, "MomentCriteria3", std::nullopt), "MomentMods", ""), "1");
+    EXPECT_EQ(settings.get(keys::momentName), "Last Lap");
+    EXPECT_FALSE(settings.has(keys::momentCriteria(3)));
+    EXPECT_FALSE(settings.has(keys::liveMomentMods));
+
+    for (const DataTable& unusable :
+         {changed(moment, "MomentVisibility", "Private"), changed(moment, "MomentTrack", {})}) {
+        applyTitleData(settings, moment, "1");
+        applyTitleData(settings, changed(unusable, "SpecialEvent", "cup24Final4"), "1");
+        EXPECT_EQ(settings.get(keys::momentName), "");
+        EXPECT_FALSE(settings.has(keys::momentCar));
+        EXPECT_EQ(settings.get(keys::specialEvent), "cup24Final4");
+    }
+}
+
+TEST(TitleData, NewsIsShownOnceForEachId) {
+    Settings settings;
+    const struct {
+        std::string id;
+        bool shown;
+    } inTurn[] = {{"0", false}, {"7", true}, {"7", false}, {"soon", false}, {"7", false}, {"3", true}};
+    for (const auto& [id, shown] : inTurn) {
+        const DataTable table = {{"MessageAlert", "Hello"}, {"MessageAlertId", id}};
+        EXPECT_EQ(applyTitleData(settings, table, "1").has_value(), shown) << id;
+    }
+}
+
+}  // namespace
+}  // namespace corvane::test
