@@ -96,7 +96,7 @@ public:
         {
             const auto onTheBody = canvas_.clipped(outline_);
             paintScheme(canvas_, livery_);
-            if (livery_.scheme.plainRoof) canvas_.fill(roof(), livery_.palette.base);
+            if (livery_.scheme.busy) canvas_.fill(roof(), livery_.palette.base);
             drawSponsors();
             drawPanels();
             drawLights();
@@ -139,7 +139,7 @@ private:
     }
 
     void drawSponsors() {
-        const float hoodEnd = cowl_ - body_.glassCurve - (is(Shape::Modern) ? 14 : 4);
+        const float hoodEnd = cowl_ - body_.glassCurve - (is(Shape::Modern) ? 12 : 3);
         drawSponsorLogo(canvas_, livery_, fonts_, Rect::between({22, -37}, {hoodEnd, 37}));
         const float deckEnd = tail - body_.spoilerDepth - 3;
         if (is(Shape::Truck)) {
@@ -173,7 +173,7 @@ private:
             drawSeam(Path::line({deck_, -35}, {tail, -38}).paired());
         }
         if (is(Shape::Modern)) {
-            const Path vent = Path("M0 -33 13 -36 10 -17 -1 -16 Z").moved({cowl_ - body_.glassCurve - 14, 0}).paired();
+            const Path vent = Path("M5 -35 16 -38 12 -19 3 -18 Z").moved({cowl_ - body_.glassCurve - 14, 0}).paired();
             const auto inVent = canvas_.clipped(vent);
             canvas_.cover(ink::carbon);
             canvas_.dash(Path::line({0, 0}, {cowl_, 0}), ink::slate, 80, 0.9F, 2.3F);

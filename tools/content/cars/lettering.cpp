@@ -1,5 +1,6 @@
 #include "cars/lettering.h"
 
+#include <array>
 #include <string>
 
 #include "cars/inks.h"
@@ -21,6 +22,26 @@ Color colorOn(Color ground, const Palette& palette) {
         if (readsOn(color, ground)) return color;
     }
     return brightness(ground) > 0.5F ? ink::black : ink::white;
+}
+
+// The paint that lettering is about to cover.
+struct Ground {
+    Color color;  // the most common one
+    bool plain = false;
+};
+
+Ground groundOf(const Canvas& canvas, Rect area) {
+    constexpr int samplesPerSide = 6;
+    std::vector<Color> samples;
+    for (int row = 0; row < samplesPerSide; ++row) {
+        for (int column = 0; column < samplesPerSide; ++column) {
+            const Vec2 share = Vec2(column + 0.5, row + 0.5) / float{samplesPerSide};
+            samples.push_back(canvas.colorAt(area.position() + area.size() * share));
+        }
+    }
+    const auto count = [&](Color color) { return std::ranges::count(samples, color); };
+    const Color commonest = std::ranges::max(samples, {}, count);
+    return {commonest, count(commonest) * 3 >= std::ssize(samples) * 2};
 }
 
 // A sponsor is always written the same way.
@@ -67,9 +88,10 @@ void drawDigits(Canvas& canvas, const Livery& livery, const Typefaces& fonts, co
                             .turned(spot.clockwiseDegrees, spot.square.centre());
 
     const Palette& palette = livery.palette;
-    const bool darkRoof = brightness(palette.base) < 0.62F;
-    const Color face = darkRoof && style.range(0, 3) > 0 ? ink::white : colorOn(palette.base, palette);
-    const Color rim = brightness(face) > 0.5F ? ink::carbon : ink::white;
+    const Color roof = groundOf(canvas, digits.bounds()).color;
+    const bool darkRoof = brightness(roof) < 0.6F;
+    const Color face = darkRoof && style.range(0, 3) > 0 ? ink::white : colorOn(roof, palette);
+    const Color rim = brightness(face) > 0.4F ? ink::carbon : ink::white;
     const Color halo = face == palette.second || !readsOn(palette.second, rim) ? palette.trim : palette.second;
     if (halo != face && readsOn(halo, rim)) canvas.stroke(digits, halo, side * 0.135F);
     canvas.stroke(digits, rim, side * 0.09F);
@@ -90,28 +112,32 @@ void drawSponsorLogo(Canvas& canvas, const Livery& livery, const Typefaces& font
 
     const Palette& palette = livery.palette;
     const Rect box = Rect::around({}, {room.height, std::min(room.width, 32.0F)});
-    Random random(livery.seed + 1);
-    const int plateKind = random.range(0, 6);
-    if (plateKind < 3) {
-        const Color ground = random.range(0, 2) == 0 ? palette.trim : palette.second;
-        const Color letters = colorOn(ground, palette);
-        const Path name = logotype(livery.sponsor, fonts, Rect::around({}, box.size() - Vec2{16, 9}));
-        const Path shield = plate(Rect::around({}, name.bounds().size() + Vec2{14, 9}), plateKind);
-        canvas.fillOutlined(shield, ground, letters, 1.4F);
-        canvas.fillOutlined(name, letters, letters, 0.25F);
-    } else {
-        const Color letters = colorOn(palette.base, palette);
+    const Ground ground = groundOf(canvas, box.inset(3));
+    if (ground.plain && !livery.scheme.busy) {
+        const Color letters = colorOn(ground.color, palette);
         const Path name = logotype(livery.sponsor, fonts, box.inset(2));
-        canvas.stroke(name, palette.base, 6);
+        canvas.stroke(name, ground.color, 6);
         canvas.fillOutlined(name, letters, letters, 0.35F);
+        return;
     }
+
+    Random random(livery.seed);
+    const Color enamel = random.pick(std::array{palette.base, palette.second, palette.trim});
+    const Color letters = colorOn(enamel, palette);
+    const Path name = logotype(livery.sponsor, fonts, Rect::around({}, box.size() - Vec2{16, 9}));
+    canvas.fillOutlined(plate(Rect::around({}, name.bounds().size() + Vec2{14, 9}), random.range(0, 3)), enamel, letters, 1.4F);
+    canvas.fillOutlined(name, letters, letters, 0.25F);
 }
 
 void drawSponsorName(Canvas& canvas, const Livery& livery, const Typefaces& fonts, Rect room, float degrees) {
-    const Path name = letter(split(livery.sponsor, ' ').front(), fonts, houseStyle(livery.sponsor))
+    constexpr std::size_t longestInFull = 10;
+    const std::string_view text = livery.sponsor.size() <= longestInFull ? livery.sponsor : split(livery.sponsor, ' ').front();
+    const Path name = letter(text, fonts, houseStyle(livery.sponsor))
                           .fitted(room)
                           .turned(degrees, room.centre());
-    canvas.fillOutlined(name, colorOn(livery.palette.base, livery.palette), livery.palette.base, 1.6F);
+    const Ground ground = groundOf(canvas, name.bounds());
+    if (!ground.plain || livery.scheme.busy) canvas.fill(Path::roundRect(name.bounds().inset(-1.8F), 2), ground.color);
+    canvas.fillOutlined(name, colorOn(ground.color, livery.palette), ground.color, 1.6F);
 }
 
 void drawStickers(Canvas& canvas, Vec2 corner, Random& random) {

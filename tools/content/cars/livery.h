@@ -25,8 +25,8 @@ using Pattern = void (*)(Canvas& canvas, const Palette& palette, Random& random)
 
 struct Scheme {
     Pattern pattern = nullptr;
-    // A pattern too busy to read a number on leaves the roof in the base colour.
-    bool plainRoof = false;
+    // Too busy to read anything on: the roof is left in the base colour, and sponsors get plates.
+    bool busy = false;
 };
 
 enum class Damage { None, Dirty, Taped, Stripped };
@@ -39,7 +39,7 @@ struct Livery {
     Palette palette;
     Scheme scheme;
     std::string_view sponsor;
-    // Drawn on the hood in place of the sponsor, around the origin and within 26 of it.
+    // Drawn on the hood in place of the sponsor, around the origin and within 20 of it.
     Pattern hoodArt = nullptr;
     Damage damage = Damage::None;
     std::uint64_t seed = 0;        // for the pattern's proportions and the lettering

@@ -36,8 +36,9 @@ void drawFrontWing(Canvas& canvas, const Palette& palette) {
 }
 
 void drawRearWing(Canvas& canvas, const Livery& livery, const Typefaces& fonts) {
-    drawWing(canvas, Path::rect({231, -40, 21, 80}), livery.palette.base);
+    canvas.fillOutlined(Path::rect({231, -40, 21, 80}), livery.palette.base, ink::carbon, 0.8F);
     drawSponsorName(canvas, livery, fonts, Rect::around({241, 0}, {68, 13}), 90);
+    canvas.fill(Path::rect({249, -40, 3, 80}), colors::black.faded(0.3F));
     canvas.fillOutlined(Path::roundRect({229, -43, 25, 3.5F}, 1.5F).paired(), livery.palette.second, ink::carbon, 0.7F);
 }
 

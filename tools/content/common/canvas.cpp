@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -114,6 +115,19 @@ void Canvas::fillOutlined(const Path& shape, const Paint& paint, const Paint& bo
 void Canvas::draw(const Canvas& other, float opacity) {
     cairo_set_source_surface(context_.get(), cairo_get_target(other.context_.get()), 0, 0);
     cairo_paint_with_alpha(context_.get(), opacity);
+}
+
+Color Canvas::colorAt(Vec2 point) const {
+    double x = point.x;
+    double y = point.y;
+    cairo_user_to_device(context_.get(), &x, &y);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    cairo_surface_t* surface = cairo_get_target(context_.get());
+    cairo_surface_flush(surface);
+    const int offset = static_cast<int>(y) * cairo_image_surface_get_stride(surface) + static_cast<int>(x) * 4;
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, cairo_image_surface_get_data(surface) + offset, sizeof pixel);
+    return Color::rgb(pixel);
 }
 
 void Canvas::save(const std::filesystem::path& file) const {

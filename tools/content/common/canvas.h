@@ -78,6 +78,9 @@ public:
     // Draws `other` with its top left corner at the origin.
     void draw(const Canvas& other, float opacity = 1);
 
+    // What has been drawn at a point, where that is opaque; transparent outside the picture.
+    Color colorAt(Vec2 point) const;
+
     // Throws when the drawing or the writing failed.
     void save(const std::filesystem::path& file) const;
 

@@ -4,6 +4,7 @@ int main(int argc, char** argv) {
     using namespace corvane::content;
     Generator generator(argc, argv);
     const Typefaces fonts(generator.fontsFolder());
+    addBackdrops(generator, fonts);
     addCircuitMaps(generator);
     addLogos(generator, fonts);
     addTokens(generator, fonts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/canvas.h"
 #include "common/generator.h"
 #include "common/typeface.h"
 
@@ -12,5 +13,10 @@ void addBadges(Generator& generator, const Typefaces& fonts);
 void addLogos(Generator& generator, const Typefaces& fonts);
 void addDecals(Generator& generator, const Typefaces& fonts);
 void addCircuitMaps(Generator& generator);
+void addBackdrops(Generator& generator, const Typefaces& fonts);
+
+// The two currencies, on a grid of 100 by 100.
+void drawMoney(Canvas& canvas, const Typefaces& fonts);
+void drawGear(Canvas& canvas, const Typefaces& fonts);
 
 }  // namespace corvane::content

@@ -21,20 +21,6 @@ void emboss(Canvas& canvas, const Path& shape, Color color) {
     canvas.fillOutlined(shape, sheen(shape.bounds(), color), color.darker(0.6F), 2);
 }
 
-void drawMoney(Canvas& canvas, const Typefaces& fonts) {
-    emboss(canvas, Path::circle(middle, 45), green);
-    canvas.fill(Path::circle(middle, 35), Paint::linear({0, 15}, {0, 85}, green.darker(0.4F), green.darker(0.1F)));
-    canvas.fillOutlined(fonts.bold.outline("$").fitted(grid.inset(22)), colors::white, colors::white, 0.8F);
-}
-
-void drawGear(Canvas& canvas, const Typefaces&) {
-    emboss(canvas, cogwheel(middle, 47, 8), brand::amber);
-    canvas.fill(Path::circle(middle, 25), Paint::linear({0, 25}, {0, 75}, brand::amber.darker(0.35F), brand::amber));
-    canvas.fill(Path::circle(middle, 15), brand::amber.darker(0.6F));
-    const auto cutting = canvas.erasing();
-    canvas.fill(Path::circle(middle, 13), colors::white);
-}
-
 void drawFuel(Canvas& canvas, const Typefaces&) {
     emboss(canvas, Path("M10 20 23 8 35 21 22 33 Z"), steel);
     emboss(canvas, Path("M16 36 40 10 H78 Q86 10 86 18 V86 Q86 94 78 94 H24 Q16 94 16 86 Z"), red);
@@ -101,6 +87,20 @@ void drawStars(Canvas& canvas, int rarity) {
 }
 
 }  // namespace
+
+void drawMoney(Canvas& canvas, const Typefaces& fonts) {
+    emboss(canvas, Path::circle(middle, 45), green);
+    canvas.fill(Path::circle(middle, 35), Paint::linear({0, 15}, {0, 85}, green.darker(0.4F), green.darker(0.1F)));
+    canvas.fillOutlined(fonts.bold.outline("$").fitted(grid.inset(22)), colors::white, colors::white, 0.8F);
+}
+
+void drawGear(Canvas& canvas, const Typefaces&) {
+    emboss(canvas, cogwheel(middle, 47, 8), brand::amber);
+    canvas.fill(Path::circle(middle, 25), Paint::linear({0, 25}, {0, 75}, brand::amber.darker(0.35F), brand::amber));
+    canvas.fill(Path::circle(middle, 15), brand::amber.darker(0.6F));
+    const auto cutting = canvas.erasing();
+    canvas.fill(Path::circle(middle, 13), colors::white);
+}
 
 void addTokens(Generator& generator, const Typefaces& fonts) {
     for (const Token& token : tokens) {
