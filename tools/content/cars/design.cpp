@@ -1,4 +1,4 @@
-// Decides what each car wears. Everything follows from the car's name, so a design never changes between builds.
+// Decides what each car wears. Nothing is left to chance: every choice is seeded by a name.
 #include <numeric>
 #include <stdexcept>
 #include <string>

@@ -125,16 +125,16 @@ void drawSponsorLogo(Canvas& canvas, const Livery& livery, const Typefaces& font
     const Color enamel = random.pick(std::array{palette.base, palette.second, palette.trim});
     const Color letters = colorOn(enamel, palette);
     const Path name = logotype(livery.sponsor, fonts, Rect::around({}, box.size() - Vec2{16, 9}));
-    canvas.fillOutlined(plate(Rect::around({}, name.bounds().size() + Vec2{14, 9}), random.range(0, 3)), enamel, letters, 1.4F);
+    canvas.fillOutlined(plate(Rect::around({}, name.bounds().size() + Vec2{14, 9}), random.range(0, 3)), enamel,
+                        letters, 1.4F);
     canvas.fillOutlined(name, letters, letters, 0.25F);
 }
 
 void drawSponsorName(Canvas& canvas, const Livery& livery, const Typefaces& fonts, Rect room, float degrees) {
     constexpr std::size_t longestInFull = 10;
-    const std::string_view text = livery.sponsor.size() <= longestInFull ? livery.sponsor : split(livery.sponsor, ' ').front();
-    const Path name = letter(text, fonts, houseStyle(livery.sponsor))
-                          .fitted(room)
-                          .turned(degrees, room.centre());
+    const std::string_view text =
+        livery.sponsor.size() <= longestInFull ? livery.sponsor : split(livery.sponsor, ' ').front();
+    const Path name = letter(text, fonts, houseStyle(livery.sponsor)).fitted(room).turned(degrees, room.centre());
     const Ground ground = groundOf(canvas, name.bounds());
     if (!ground.plain || livery.scheme.busy) canvas.fill(Path::roundRect(name.bounds().inset(-1.8F), 2), ground.color);
     canvas.fillOutlined(name, colorOn(ground.color, livery.palette), ground.color, 1.6F);

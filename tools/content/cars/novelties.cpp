@@ -33,7 +33,8 @@ Path blob(Vec2 centre, float radius, Random& random) {
     constexpr int lobes = 7;
     Vec2 rim[lobes];
     for (int lobe = 0; lobe < lobes; ++lobe) {
-        rim[lobe] = centre + polar(radius * random.range(0.45F, 1.4F), static_cast<float>(lobe) * 360 / lobes) * Vec2{1.3F, 1};
+        rim[lobe] =
+            centre + polar(radius * random.range(0.45F, 1.4F), static_cast<float>(lobe) * 360 / lobes) * Vec2{1.3F, 1};
     }
     Path path;
     path.moveTo((rim[lobes - 1] + rim[0]) / 2.0F);
@@ -64,7 +65,8 @@ void starsAndStripes(Canvas& canvas, const Palette& palette, Random& random) {
     canvas.fillOutlined(field, palette.base, palette.trim, 3);
     const auto inField = canvas.clipped(field);
     for (int column = 0; column < 10; ++column) {
-        for (int y = -60 + column % 2 * 10; y <= 60; y += 20) canvas.fill(Path::star(Vec2(column * 14 + 8, y), 6), palette.trim);
+        for (int y = -60 + column % 2 * 10; y <= 60; y += 20)
+            canvas.fill(Path::star(Vec2(column * 14 + 8, y), 6), palette.trim);
     }
 }
 
@@ -101,7 +103,8 @@ void snowfall(Canvas& canvas, const Palette& palette, Random& random) {
     for (const Vec2 at : scatter(random, 25)) {
         canvas.stroke(strewn(flake(random.range(3.0F, 9.0F)), at, random), palette.trim, 1.2F);
     }
-    for (float y = -60; y <= 60; y += 10) canvas.fill(Path::circle({4 + y * y / 110, y}, random.range(9.0F, 15.0F)), palette.trim);
+    for (float y = -60; y <= 60; y += 10)
+        canvas.fill(Path::circle({4 + y * y / 110, y}, random.range(9.0F, 15.0F)), palette.trim);
 }
 
 void melon(Canvas& canvas, const Palette& palette, Random& random) {
@@ -165,7 +168,8 @@ void pixels(Canvas& canvas, const Palette& palette, Random& random) {
 
 void sunset(Canvas& canvas, const Palette& palette, Random&) {
     canvas.cover(Paint::linear({10, 0}, {240, 0}, {{0, palette.trim}, {0.35F, palette.second}, {1, palette.base}}));
-    for (float bar = 0; bar < 7; ++bar) canvas.fill(Path::rect({70 + bar * 26, -70, 2 + bar * 2.5F, 140}), palette.base);
+    for (float bar = 0; bar < 7; ++bar)
+        canvas.fill(Path::rect({70 + bar * 26, -70, 2 + bar * 2.5F, 140}), palette.base);
 }
 
 void flowers(Canvas& canvas, const Palette& palette, Random& random) {

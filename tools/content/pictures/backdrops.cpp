@@ -7,9 +7,6 @@
 namespace corvane::content {
 namespace {
 
-// Backdrops are drawn finer than their frame's units, as a tile can cover half of a large screen.
-constexpr float fineness = 1.5F;
-
 struct Runner {
     std::string_view paint;
     float along = 0;
@@ -17,7 +14,8 @@ struct Runner {
 };
 
 void drawPack(Stage& stage, const Bend& bend, float scale, std::initializer_list<Runner> pack) {
-    for (const Runner& runner : pack) stage.wake(bend.pose(runner.along, runner.across, scale), colors::white.faded(0.3F));
+    for (const Runner& runner : pack)
+        stage.wake(bend.pose(runner.along, runner.across, scale), colors::white.faded(0.3F));
     for (const Runner& runner : pack) stage.car(runner.paint, bend.pose(runner.along, runner.across, scale));
 }
 
@@ -34,23 +32,30 @@ void drawRace(Stage& stage) {
     stage.track(bend);
     stage.glow({170, 120}, 380, brand::amber.faded(0.2F));
     drawPack(stage, bend, 0.68F,
-             {{"cup25livery24", -20.5F, 0.52F}, {"cup25livery33", -14.5F, 0.84F}, {"cup25livery10", -15.5F, 0.17F},
-              {"cup25livery38", -11.2F, 0.5F}, {"cup25livery0", -5.6F, 0.83F}, {"cup25livery17", -5.2F, 0.17F},
-              {"cup25livery15", -2, 0.5F}, {"cup25livery20", 3, 0.84F}, {"cup25livery3", 5, 0.17F}});
+             {{"cup25livery24", -20.5F, 0.52F},
+              {"cup25livery33", -14.5F, 0.84F},
+              {"cup25livery10", -15.5F, 0.17F},
+              {"cup25livery38", -11.2F, 0.5F},
+              {"cup25livery0", -5.6F, 0.83F},
+              {"cup25livery17", -5.2F, 0.17F},
+              {"cup25livery15", -2, 0.5F},
+              {"cup25livery20", 3, 0.84F},
+              {"cup25livery3", 5, 0.17F}});
 }
 
-// From the junior series at the bottom left to the cup at the top right.
+// From the junior series at the bottom right to the cup at the top left.
 void drawCareer(Stage& stage) {
-    constexpr float climb = 152;
-    stage.canvas.cover(Paint::linear({0, 360}, {640, 0}, brand::panel, Color::rgb(0x5A3C08)));
+    constexpr float climb = 22;
+    stage.canvas.cover(Paint::linear({640, 360}, {0, 0}, brand::panel, Color::rgb(0x5A3C08)));
+    const Path arrow = Path("M0 0 260 -420 H310 L50 0").symmetric().turned(climb);
     for (float step = 0; step < 9; ++step) {
-        const Path arrow = Path("M0 0 -150 -260 H-100 L50 0").symmetric().turned(climb - 180);
-        stage.canvas.fill(arrow.moved(Vec2{-20, 330} + polar(step * 100, climb - 180)), brand::amber.faded(0.02F + step * 0.03F));
+        stage.canvas.fill(arrow.moved(Vec2{600, 270} - polar(step * 100, climb)),
+                          brand::amber.faded(0.03F + step * 0.035F));
     }
-    stage.glow({470, 100}, 260, brand::amber.faded(0.45F));
-    const std::pair<std::string_view, Pose> ladder[] = {{"arc25livery106", {{92, 200}, climb, 0.5F}},
-                                                        {"cts25livery98", {{250, 190}, climb, 0.64F}},
-                                                        {"cup25livery10", {{460, 126}, climb, 0.95F}}};
+    stage.glow({190, 110}, 260, brand::amber.faded(0.45F));
+    const std::pair<std::string_view, Pose> ladder[] = {{"arc25livery106", {{560, 196}, climb, 0.5F}},
+                                                        {"cts25livery98", {{408, 182}, climb, 0.64F}},
+                                                        {"cup25livery10", {{190, 120}, climb, 0.98F}}};
     for (const auto& [paint, pose] : ladder) stage.wake(pose, brand::amber.faded(0.6F));
     for (const auto& [paint, pose] : ladder) stage.car(paint, pose);
 }
@@ -69,7 +74,8 @@ void drawGarage(Stage& stage) {
     const auto tilted = canvas.transformed(Affine::translation({320, 150}) * Affine::rotation(14));
     canvas.fill(chequers({-440, -280, 880, 600}, 22, 15), colors::black.faded(0.13F));
     stage.glow({0, 0}, 300, ink::sky.faded(0.32F));
-    const std::string_view parked[] = {"irl24livery5", "cup79livery1", "cup25livery17", "cts25livery107", "cup20livery9"};
+    const std::string_view parked[] = {"irl24livery5", "cup79livery1", "cup25livery17", "cts25livery107",
+                                       "cup20livery9"};
     float x = -340;
     for (const std::string_view paint : parked) {
         canvas.stroke(Path("M-85 150 V-128 H85").moved({x, 0}), brand::amber, 4, Ends::Square);
@@ -91,18 +97,23 @@ void drawStore(Stage& stage) {
         canvas.fill(Path::polygon(ray), colors::white.faded(0.06F));
     }
     stage.glow(middle, 240, brand::amber.faded(0.7F));
-    canvas.fillOutlined(Path::circle(middle, 146), Paint::radial(middle, 146, {{0, ink::slate}, {1, brand::panel}}), brand::amber, 4);
+    canvas.fillOutlined(Path::circle(middle, 146), Paint::radial(middle, 146, {{0, ink::slate}, {1, brand::panel}}),
+                        brand::amber, 4);
     canvas.dash(Path::circle(middle, 136), ink::cream, 3, 3, 11);
-    stage.car("cup25livery1", {middle, -20, 1.08F});
+    stage.car("cup25livery33", {middle, -20, 1.08F});
 
-    const Pose prizes[] = {{{40, 40}, -14, 0.85F}, {{128, 20}, 20, 0.45F},  {{76, 146}, 10, 0.62F}, {{10, 170}, 0, 0.42F},
-                           {{500, 24}, 12, 0.6F},  {{530, 100}, 16, 0.9F}, {{490, 196}, -16, 0.5F}, {{580, 30}, 0, 0.4F}};
+    const Pose prizes[] = {{{40, 40}, -14, 0.85F},  {{128, 20}, 20, 0.45F}, {{76, 146}, 10, 0.62F},
+                           {{10, 170}, 0, 0.42F},   {{500, 24}, 12, 0.6F},  {{530, 100}, 16, 0.9F},
+                           {{490, 196}, -16, 0.5F}, {{580, 30}, 0, 0.4F}};
     bool money = false;
     for (const Pose& prize : prizes) {
         const auto placed = canvas.transformed(Affine::translation(prize.at) * Affine::rotation(prize.degrees) *
                                                Affine::scaling({prize.scale, prize.scale}));
         stage.glow({54, 60}, 66, colors::black.faded(0.6F));
-        (money ? drawMoney : drawGear)(canvas, stage.fonts);
+        // On a sheet of its own, because the gear's hole is cut through whatever lies under it.
+        Canvas token(100, 100);
+        (money ? drawMoney : drawGear)(token, stage.fonts);
+        canvas.draw(token);
         money = !money;
     }
 }
@@ -114,7 +125,9 @@ void drawEvents(Stage& stage) {
     stage.glow({90, 30}, 380, ink::magenta.faded(0.5F));
     stage.glow({580, 90}, 340, ink::cyan.faded(0.35F));
     drawPack(stage, bend, 0.8F,
-             {{"cup20livery2alt1", 4, 0.72F}, {"cup20livery51alt1", 18.5F, 0.74F}, {"cup20livery18alt1", 12, 0.24F},
+             {{"cup20livery2alt1", 4, 0.72F},
+              {"cup20livery51alt1", 18.5F, 0.74F},
+              {"cup20livery18alt1", 12, 0.24F},
               {"cup26livery11alt1", 28, 0.25F}});
     stage.confetti(90);
 }
@@ -125,11 +138,11 @@ void drawChallenges(Stage& stage) {
     stage.glow({400, 90}, 380, ink::red.faded(0.3F));
     const Path skid("M380 70 C470 30 540 130 660 70 M390 130 C480 150 540 40 660 120");
     stage.canvas.stroke(skid, colors::black.faded(0.45F), 10);
-    stage.car("cup20livery20alt1", {{528, 96}, 38, 0.7F});
-    stage.smoke({400, 110}, {660, 130});
-    stage.car("cup20livery6alt1", {{380, 100}, -58, 0.72F});
-    stage.sparks({440, 72}, -12);
-    drawPack(stage, bend, 0.82F, {{"cup25livery33", -8.2F, 0.5F}});
+    stage.smoke({370, 130}, {660, 130});
+    stage.car("cup25livery38", {{520, 116}, 32, 0.74F});
+    stage.car("cup25livery10", {{384, 112}, -62, 0.74F});
+    stage.sparks({446, 76}, -14);
+    drawPack(stage, bend, 0.82F, {{"cup25livery0", -8.4F, 0.5F}});
 }
 
 void drawTimeTrial(Stage& stage) {
@@ -162,8 +175,11 @@ void drawTournament(Stage& stage) {
     }
     stage.glow({240, 120}, 380, brand::amber.faded(0.3F));
     drawPack(stage, bend, 0.76F,
-             {{"cup24livery12alt2", 7, 0.52F}, {"cup25livery16", 8, 0.85F}, {"cup25livery20", 9, 0.18F},
-              {"cup25livery35", 13, 0.52F}, {"cup25livery24", 14, 0.85F}});
+             {{"cup24livery12alt2", 7, 0.52F},
+              {"cup25livery16", 8, 0.85F},
+              {"cup25livery20", 9, 0.18F},
+              {"cup25livery35", 13, 0.52F},
+              {"cup25livery24", 14, 0.85F}});
     stage.confetti(50);
 }
 
@@ -183,8 +199,9 @@ void drawMods(Stage& stage) {
         const auto placed = canvas.transformed(pose.map());
         const Path body = Path("M120 0 V-55 Q160 -55 178 -59 Q204 -63 232 -57 Q249 -54 251 -42 L253 0").symmetric();
         canvas.fill(body, colors::white.faded(0.1F));
-        const Path details("M120 -33 H185 Q188 -20 188 0 M186 -29 214 -32 Q220 -20 220 0 M120 -46 Q160 -47 199 -43 "
-                           "L178 -36 H120 M214 -35 244 -38 M252 -47 H244 L246 0");
+        const Path details(
+            "M120 -33 H185 Q188 -20 188 0 M186 -29 214 -32 Q220 -20 220 0 M120 -46 Q160 -47 199 -43 "
+            "L178 -36 H120 M214 -35 244 -38 M252 -47 H244 L246 0");
         canvas.stroke(body + details.paired(), ink::white, 1.1F);
         canvas.dash(Path::roundRect({180, -63, 38, 20}, 5).paired() + Path("M100 0 H290"), ink::sky, 0.8F, 4, 3);
         canvas.stroke(Path("M268 0 V-60 M263 -60 H273 M265 -53 268 -60 271 -53").paired(), ink::sky, 0.9F);
@@ -207,10 +224,9 @@ constexpr Backdrop backdrops[] = {
 }  // namespace
 
 void addBackdrops(Generator& generator, const Typefaces& fonts) {
-    const glm::ivec2 size = Stage::frame.size() * fineness;
+    const glm::ivec2 size = Stage::frame.size();
     for (const Backdrop& backdrop : backdrops) {
         addPicture(generator, backdrop.name, size.x, size.y, [&](Canvas& canvas) {
-            const auto scaled = canvas.transformed(Affine::scaling({fineness, fineness}));
             Stage stage(canvas, fonts);
             backdrop.compose(stage);
             stage.finish();

@@ -51,7 +51,8 @@ void Stage::track(const Bend& bend) {
     canvas.fill(Path::circle(bend.centre, bend.inner - 46), Color::rgb(0x1B5632));
     for (int mark = 0; mark < 520; ++mark) {
         const Path line = streak(bend, random.range(bend.inner - 140, bend.outer), 12);
-        canvas.stroke(line, mark % 3 == 0 ? colors::white.faded(0.05F) : colors::black.faded(0.09F), random.range(0.6F, 4.0F));
+        canvas.stroke(line, mark % 3 == 0 ? colors::white.faded(0.05F) : colors::black.faded(0.09F),
+                      random.range(0.6F, 4.0F));
     }
     for (const float across : {1.0F / 3, 2.0F / 3}) {
         canvas.dash(lane(bend, std::lerp(bend.inner, bend.outer, across)), colors::white.faded(0.3F), 2.5F, 60, 50);
