@@ -45,8 +45,8 @@ void Engine::shutDown() {
     persistentScene_.reset();
 }
 
-void Engine::addScene(std::string name, SceneBuilder build) {
-    builders_[std::move(name)] = std::move(build);
+void Engine::addScene(std::string_view name, SceneBuilder build) {
+    builders_[std::string(name)] = std::move(build);
 }
 
 std::vector<std::string> Engine::sceneNames() const {

@@ -50,7 +50,7 @@ public:
     Engine(Platform& platform, EngineConfig config);
     ~Engine();
 
-    void addScene(std::string name, SceneBuilder build);
+    void addScene(std::string_view name, SceneBuilder build);
     std::vector<std::string> sceneNames() const;
 
     // Asks for a scene by its full name or by the last word of it. The open scene is replaced after the frame and

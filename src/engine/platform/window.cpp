@@ -87,10 +87,6 @@ Window::~Window() {
     SDL_Quit();
 }
 
-void Window::showError(const char* title, const char* message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
-}
-
 Screen Window::screen() const {
     Screen size;
     SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);

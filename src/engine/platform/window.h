@@ -23,9 +23,6 @@ public:
     static std::unique_ptr<Window> open(const char* title, Screen size = {});
     ~Window();
 
-    // A message box for what keeps the game from starting.
-    static void showError(const char* title, const char* message);
-
     Screen screen() const;
     void setIcon(const Image& image);
 

@@ -1,0 +1,68 @@
+#include "game/game.h"
+
+#include "catalogue/driver_names.h"
+#include "catalogue/mod_data.h"
+#include "engine/platform/installation.h"
+#include "game/save_notice.h"
+#include "menus/main_menu/main_menu.h"
+#include "rules/event_data.h"
+#include "rules/game_data.h"
+#include "save/save_file.h"
+#include "ui_kit/scene_names.h"
+#include "ui_kit/services.h"
+
+namespace corvane {
+
+struct Game::State {
+    State(Platform& platform, const GameConfig& config)
+        : engine(platform, config.engine), installation(config.installationFile) {}
+
+    Engine engine;
+    Installation installation;
+    SaveFile save{engine.dataFolder()};
+    SaveNotice saveNotice{save, engine};
+    ModData mods{save.settings(), engine.dataFolder() / "Mods"};
+    DriverNames cars{save.settings(), mods};
+    GameData gameData;
+    EventData events{save.settings(), cars};
+
+    Services services{engine, save.settings(), installation, mods, cars, gameData, events};
+};
+
+Game::Game(Platform& platform, const GameConfig& config) : state_(std::make_unique<State>(platform, config)) {
+    state_->mods.loadAllMods();
+    addScenes();
+    engine().loadScene(scenes::mainMenu);
+    finishFrame();
+}
+
+Game::~Game() {
+    finishFrame();
+    engine().shutDown();
+}
+
+void Game::addScenes() {
+    const Services& services = state_->services;
+    addMainMenuScene(services);
+}
+
+void Game::runFrame(double seconds) {
+    engine().runFrame(seconds);
+    finishFrame();
+}
+
+void Game::finishFrame() {
+    engine().changeScene();
+    state_->save.commit();
+    state_->saveNotice.update();
+}
+
+const Services& Game::services() const {
+    return state_->services;
+}
+
+Engine& Game::engine() const {
+    return state_->engine;
+}
+
+}  // namespace corvane
