@@ -187,7 +187,7 @@ Rect Canvas::snappedToPixels(const Rect& rect) const {
 void Canvas::traceBox(const Rect& rect, float radius, float slant) {
     path_.clear();
     if (rect.empty()) return;
-    slant = std::clamp(slant, -rect.width / 2, rect.width / 2);
+    if (std::abs(slant) >= rect.width) slant = std::copysign(rect.width / 2, slant);
     const float width = rect.width - std::abs(slant);
     radius = std::min({radius, width / 2, rect.height / 2});
     const int segments =
