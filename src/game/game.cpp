@@ -5,6 +5,9 @@
 #include "engine/platform/installation.h"
 #include "game/save_notice.h"
 #include "menus/main_menu/main_menu.h"
+#include "online/connection.h"
+#include "online/play_fab_manager.h"
+#include "online/screens/online_screens.h"
 #include "rules/event_data.h"
 #include "rules/game_data.h"
 #include "save/save_file.h"
@@ -25,8 +28,10 @@ struct Game::State {
     DriverNames cars{save.settings(), mods};
     GameData gameData;
     EventData events{save.settings(), cars};
+    std::unique_ptr<PlayFabManager> online =
+        connectBackend(installation, engine.platform(), engine.dataFolder(), save.settings(), cars);
 
-    Services services{engine, save.settings(), installation, mods, cars, gameData, events};
+    Services services{engine, save.settings(), installation, mods, cars, gameData, events, *online};
 };
 
 Game::Game(Platform& platform, const GameConfig& config) : state_(std::make_unique<State>(platform, config)) {
@@ -47,6 +52,7 @@ void Game::addScenes() {
 }
 
 void Game::runFrame(double seconds) {
+    state_->online->poll();
     engine().runFrame(seconds);
     finishFrame();
 }
@@ -55,6 +61,7 @@ void Game::finishFrame() {
     engine().changeScene();
     state_->save.commit();
     state_->saveNotice.update();
+    showNextNotice(services());
 }
 
 const Services& Game::services() const {

@@ -27,7 +27,7 @@ int main() {
     const auto window = Window::open(title);
     if (!window) return 1;
 
-    DesktopPlatform platform;
+    DesktopPlatform platform(dataFolder);
     Game game(platform, {.engine = {.programFolder = programFolder(),
                                     .dataFolder = dataFolder,
                                     .seed = std::random_device()(),

@@ -1,6 +1,7 @@
 #include "online/play_fab_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/credential_store.h"
 #include "online/backend/backend_client.h"
 #include "save/keys/online.h"
 #include "save/settings.h"
@@ -18,6 +19,7 @@ PlayFabManager::PlayFabManager(Settings& settings, const DriverNames& cars, Cred
 PlayFabManager::~PlayFabManager() = default;
 
 void PlayFabManager::poll() {
+    credentials_.poll();
     client_->transport().poll();
 }
 
@@ -43,8 +45,7 @@ bool PlayFabManager::isSignedIn() const {
     return client_->isSignedIn();
 }
 
-std::optional<Notice> PlayFabManager::takeNotice() {
-    if (notices_.empty()) return std::nullopt;
+Notice PlayFabManager::takeNotice() {
     Notice notice = std::move(notices_.front());
     notices_.pop_front();
     return notice;

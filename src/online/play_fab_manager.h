@@ -63,7 +63,8 @@ public:
     bool statusIsFailure() const { return statusIsFailure_; }
 
     // News and gifts wait here, oldest first, until there is a popup free to show them.
-    std::optional<Notice> takeNotice();
+    bool hasNotice() const { return !notices_.empty(); }
+    Notice takeNotice();  // only when there is one
 
     // Signs the remembered account in, then fetches the title data and the gifts.
     void LoginFromPrefs();

@@ -8,6 +8,7 @@ class EventData;
 class GameData;
 class Installation;
 class ModData;
+class PlayFabManager;
 class Settings;
 
 // What every screen may use. Game owns all of it, and it outlives every scene.
@@ -19,6 +20,7 @@ struct Services {
     DriverNames& cars;
     GameData& gameData;
     EventData& events;
+    PlayFabManager& online;  // for online/ and the layers that may include it
 };
 
 }  // namespace corvane

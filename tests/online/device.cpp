@@ -95,7 +95,7 @@ void Device::sync() {
 
 std::vector<Notice> Device::takeNotices() {
     std::vector<Notice> notices;
-    while (std::optional<Notice> notice = online.takeNotice()) notices.push_back(*notice);
+    while (online.hasNotice()) notices.push_back(online.takeNotice());
     return notices;
 }
 

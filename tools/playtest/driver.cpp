@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
+#include "online/play_fab_manager.h"
 #include "playtest/reach.h"
 #include "rules/track_data.h"
 #include "ui_kit/services.h"
@@ -58,6 +59,8 @@ void Driver::open(std::string_view scene) {
 }
 
 void Driver::runFrame() {
+    // Every answer takes exactly one frame, however long it really takes, so that a run can be repeated.
+    game_->services().online.awaitAnswers();
     ++platform_.frames;
     game_->runFrame(1.0 / ScriptedPlatform::framesPerSecond);
 }
@@ -69,6 +72,12 @@ void Driver::wait(double seconds) {
 
 void Driver::settle() {
     game_->finishFrame();
+    PlayFabManager& online = game_->services().online;
+    while (online.isBusy()) {
+        online.awaitAnswers();
+        online.poll();
+        game_->finishFrame();
+    }
 }
 
 void Driver::runAfterTap() {

@@ -55,7 +55,8 @@ public:
 
     void runFrame();
     void wait(double seconds);
-    // Ends the frame under way without time passing, so that all that has happened is on disk.
+    // Ends the frame under way without time passing, and sees every backend request through, so that all that has
+    // happened is on disk.
     void settle();
 
     // Every text that a player could see, now or by scrolling.

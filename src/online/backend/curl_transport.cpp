@@ -34,12 +34,6 @@ std::string partOf(const std::string& address, CURLUPart part) {
     return Owned<char, curl_free>(text).get();
 }
 
-bool isLoopback(const std::string& host) {
-    in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
-    return host == "localhost" || host == "[::1]";
-}
-
 std::string describe(CURLcode failure) {
     switch (failure) {
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -146,7 +140,7 @@ private:
         // Otherwise giving up on a request waits for its name lookup to end.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         // Through a proxy, plain HTTP would leave the machine after all.
-        if (isLoopback(partOf(endpoint_, CURLUPART_HOST))) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+        if (isLoopbackEndpoint(endpoint_)) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
         preferCertificateFolder(easy);
     }
 
@@ -178,9 +172,16 @@ private:
 
 }  // namespace
 
+bool isLoopbackEndpoint(const std::string& endpoint) {
+    const std::string host = partOf(endpoint, CURLUPART_HOST);
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
 bool isSafeEndpoint(const std::string& endpoint) {
     const std::string scheme = partOf(endpoint, CURLUPART_SCHEME);
-    return scheme == "https" || (scheme == "http" && isLoopback(partOf(endpoint, CURLUPART_HOST)));
+    return scheme == "https" || (scheme == "http" && isLoopbackEndpoint(endpoint));
 }
 
 std::unique_ptr<Transport> makeCurlTransport(std::string endpoint, std::chrono::milliseconds timeout) {

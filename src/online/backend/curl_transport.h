@@ -10,6 +10,7 @@ namespace corvane {
 
 inline constexpr std::chrono::milliseconds defaultRequestTimeout = std::chrono::seconds(12);
 
+bool isLoopbackEndpoint(const std::string& endpoint);
 // Whether passwords may be sent to this base address: HTTPS anywhere, or plain HTTP to a loopback address.
 bool isSafeEndpoint(const std::string& endpoint);
 
