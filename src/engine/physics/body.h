@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/physics/box.h"
 
@@ -15,6 +16,8 @@ enum class Motion {
 };
 
 struct BodyDef {
+    static constexpr float usualSkin = 0.01F;
+
     std::string name;
     std::string tag;
     int id = -1;  // the owner's to choose
@@ -22,7 +25,7 @@ struct BodyDef {
     Vec2 centre{0, 0};
     Vec2 half{0, 0};
     // Two bodies touch when their gap is less than the sum of their skins. Rays do not see the skin.
-    float skin = 0.01F;
+    float skin = usualSkin;
 };
 
 // What moves a free body. It stays in force until changed.
@@ -69,7 +72,10 @@ private:
     double y_;
     float angle_ = 0;
     Vec2 velocity_{0, 0};
+    Vec2 approachVelocity_{0, 0};  // before the last step's collisions
     Vec2 pendingMove_{0, 0};
+    int serial_ = 0;  // in the order of adding
+    int rank_ = 0;    // among the moving bodies, by y
     b2Body* solverBody_ = nullptr;
 };
 

@@ -24,6 +24,7 @@ struct PlayerState {
     bool steersWhileHeld = false;  // otherwise one lane a tap
     int totalWreckers = 0;         // every car that has wrecked since the start or restart
     float wreckDamage = 0;
+    float overspeed = 0;  // won by drafting at the top speed; it survives a restart
 };
 
 }  // namespace corvane

@@ -12,7 +12,7 @@ inline constexpr IntKey momentComplete{"MomentComplete"};
 inline constexpr IntKey midRaceLoading{"MidRaceLoading"};
 inline constexpr IntKey volume{"Volume"};
 inline constexpr IntKey carNumber{"carNumber"};
-inline constexpr TextKey raceEntries{"RaceEntries"};
+inline constexpr IntKey raceEntries{"RaceEntries"};
 inline constexpr IntKey raceAltPaintsChosen{"RaceAltPaintsChosen"};
 inline ComposedKey<std::string> raceAltPaint(int number) {
     return compose<std::string>("RaceAltPaint", number);

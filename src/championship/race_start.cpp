@@ -1,0 +1,75 @@
+#include "championship/race_start.h"
+
+#include "catalogue/driver_names.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/engine.h"
+#include "rules/race_hand_over.h"
+#include "rules/track_data.h"
+#include "save/keys/car.h"
+#include "save/keys/player.h"
+#include "save/keys/race.h"
+#include "save/keys/race_setup.h"
+#include "save/keys/season.h"
+#include "save/settings.h"
+
+namespace corvane {
+namespace {
+
+struct LapMultiplier {
+    int value = 1;
+    std::string_view custom;  // what the log calls it, when the player has chosen it
+};
+
+LapMultiplier lapMultiplier(const Settings& settings) {
+    const std::string series = settings.get(keys::currentModSeries) + settings.get(keys::currentSeriesIndex);
+    const std::string raceType = settings.get(keys::raceType);
+    if (raceType.empty() && settings.has(keys::customLaps(series))) {
+        return {settings.get(keys::customLaps(series)), "Custom Laps Multi"};
+    }
+    if (raceType == "Championship" && settings.has(keys::seasonRaceLength(series))) {
+        return {settings.get(keys::seasonRaceLength(series)), "Custom Season Laps Multi"};
+    }
+    return {settings.get(keys::aiDifficulty) / 4 + 1};
+}
+
+void setRaceLaps(Settings& settings, int trackId) {
+    const LapMultiplier multiplier = lapMultiplier(settings);
+    if (!multiplier.custom.empty()) logLine("{}: {}", multiplier.custom, multiplier.value);
+    settings.set(keys::raceLaps, calcRaceLaps(settings, TrackData::getTrackLaps(trackId)));
+}
+
+void countStart(Settings& settings, const DriverNames& cars) {
+    settings.add(keys::totalStarts, 1);
+    const std::optional<CarId> car = cars.fromRaceNumber(settings.get(keys::carSeries), settings.get(keys::carChoice));
+    if (!car) return;
+    const int starts = settings.add(keys::carStarts(*car), 1);
+    settings.set(keys::carStarts(*car), std::max(starts, settings.get(keys::carTop5s(*car))));
+}
+
+}  // namespace
+
+int calcRaceLaps(const Settings& settings, int baseLaps) {
+    return saturate(std::int64_t{baseLaps} * std::max(lapMultiplier(settings).value, 1));
+}
+
+bool prepareRace(Settings& settings, const DriverNames& cars, int trackId, int position) {
+    const std::string_view code = TrackData::getTrackCodeName(trackId);
+    if (!TrackData::loadTrackData(settings, code)) return false;
+    setRaceLaps(settings, trackId);
+    settings.set(keys::trackLocation, code);
+    settings.set(keys::currentCircuit, code);
+    settings.set(keys::currentTrack, std::to_string(position));
+    countStart(settings, cars);
+
+    eraseClassification(settings);
+    eraseRestart(settings);
+    settings.erase(keys::raceAltPaintsChosen);
+    return true;
+}
+
+bool startRace(Engine& engine, Settings& settings, const DriverNames& cars, int trackId, int position) {
+    return prepareRace(settings, cars, trackId, position) && engine.loadScene(TrackData::getTrackCodeName(trackId));
+}
+
+}  // namespace corvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+class Settings;
+
+enum class Criterion {
+    FinishPositionLowerThan,
+    WinningMarginLessThan,
+    WinningMarginMoreThan,
+    WinToThirdLessThan,
+    Top2Finish,
+    Top2FinishAlso,
+    Top3Finish,
+    Top3FinishAlso,
+    Top5Finish,
+    Top5FinishAlso,
+    AIMustWin,
+    PlayerLeads,
+    TimeToLead,
+    PassForLeadInTurn,
+    CrossTheLine,
+    PlayerAvoidsWreck,
+    PlayerWrecks,
+    CarWrecks,
+    CarWrecksAlso,
+    CarAvoidsWreck,
+    CarAvoidsWreckAlso,
+    WreckStartLocationStraight,
+    WreckStartLocationCorner,
+    WreckStartPositionHigherThan,
+    WreckEndLocationCorner,
+    WreckEndLocationLessThanX,
+    WreckTotalCars,
+};
+
+// What has just happened in the race. Each criterion looks only at the fields that concern it.
+struct CriterionReport {
+    int number = 0;    // a place, a car, a count or a section
+    float amount = 0;  // a gap or an x
+    bool onTurn = false;
+
+    static CriterionReport section(int turn, bool onTurn) { return {.number = turn, .onTurn = onTurn}; }
+};
+
+// One thing that a challenge asks for.
+struct Goal {
+    std::string key;
+    std::optional<Criterion> criterion;  // none for a key the game does not know, which is never met
+    std::string value;
+};
+
+// The goals of a built-in moment, or of the live one as stored. Any other moment has none.
+std::vector<Goal> momentGoals(std::string_view moment, const Settings& settings);
+
+// What the label of a goal shows beside its value.
+struct GoalProgress {
+    int totalTurns = 0;
+    float timeToLead = 0;
+    int wreckedCars = 0;
+};
+
+std::string getMomentsCriteriaName(const Goal& goal, const GoalProgress& progress);
+
+}  // namespace corvane

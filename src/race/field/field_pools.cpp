@@ -1,0 +1,81 @@
+#include "race/field/field_pools.h"
+
+#include <algorithm>
+#include <bitset>
+
+#include "catalogue/driver_names.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "save/keys/season.h"
+#include "save/settings.h"
+
+namespace corvane {
+
+FieldPools FieldPools::spawnCars(const DriverNames& cars, std::string_view carset) {
+    logLine("Spawning cars..");
+    FieldPools pools;
+    std::bitset<carNumberCount> taken;
+    for (const CarId& car : cars.getCars(carset)) {
+        const int carNum = cars.getRaceNumber(car);
+        const int rarity = cars.getRarity(car);
+        if (rarity == 0 || carNum < 0 || carNum >= carNumberCount || taken[carNum]) continue;
+        taken[carNum] = true;
+        (rarity >= 3 ? pools.fastCars : rarity == 2 ? pools.midCars : pools.slowCars).push_back(carNum);
+    }
+    return pools;
+}
+
+FieldPools FieldPools::spawnCarsPointsAdjusted(const Settings& settings, std::string_view series) {
+    logLine("Spawning cars points adjusted..");
+    struct Scorer {
+        int carNum;
+        int points;
+    };
+    std::vector<Scorer> scorers;
+    for (int carNum = 0; carNum < carNumberCount; ++carNum) {
+        const int points = settings.get(keys::seasonPoints(series, carNum));
+        if (points > 0) scorers.push_back({carNum, points});
+    }
+    std::ranges::stable_sort(scorers, std::greater{}, &Scorer::points);
+
+    constexpr int fastPlaces = 5;
+    constexpr int midPlaces = 21;
+    FieldPools pools;
+    for (const Scorer& scorer : scorers) {
+        const int place = pools.size();
+        (place < fastPlaces ? pools.fastCars : place < midPlaces ? pools.midCars : pools.slowCars).push_back(scorer.carNum);
+    }
+    return pools;
+}
+
+FieldPools FieldPools::spawnCustomField(std::string_view name) {
+    if (name == "cup22AllStar") {
+        return {.fastCars = {4, 5, 6, 9, 11, 18, 19, 22},
+                .midCars = {12, 20, 24, 45, 48},
+                .slowCars = {10, 16, 23, 34, 41}};
+    }
+    if (name == "cup01MomentsAtlanta") return {.fastCars = {24}};
+    if (name == "cup79MomentsDaytona") return {.fastCars = {1, 11}, .slowCars = {43}};
+    if (name == "qz2sePhoenix16") return {.fastCars = {19}};
+    return {};
+}
+
+int FieldPools::size() const {
+    return static_cast<int>(fastCars.size() + midCars.size() + slowCars.size());
+}
+
+void FieldPools::remove(int carNum) {
+    for (std::vector<int>* pool : {&fastCars, &midCars, &slowCars}) std::erase(*pool, carNum);
+}
+
+std::optional<int> FieldPools::draw(Random& random) {
+    for (const std::vector<int>* pool : {&fastCars, &midCars, &slowCars}) {
+        if (pool->empty()) continue;
+        const int carNum = random.pick(*pool);
+        remove(carNum);
+        return carNum;
+    }
+    return std::nullopt;
+}
+
+}  // namespace corvane
