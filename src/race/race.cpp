@@ -69,11 +69,11 @@ void Race::placeField(const Grid& grid) {
     state.field.reserve(grid.slots.size());
     for (const GridSlot& slot : grid.slots) {
         const bool isPlayer = field_.empty();
-        CarState& car = state.field.emplace_back(CarState{
-            .carNum = slot.carNum,
-            .isPlayer = isPlayer,
-            .look = isPlayer ? playerLook(cars, setup) : aiLook(cars, setup.seriesPrefix, slot.carNum, random),
-            .position = slot.position()});
+        CarState& car = state.field.emplace_back(
+            CarState{.carNum = slot.carNum,
+                     .isPlayer = isPlayer,
+                     .look = isPlayer ? playerLook(cars, setup) : aiLook(cars, setup.seriesPrefix, slot.carNum, random),
+                     .position = slot.position()});
         Body& body = physics.add({.name = carObjectName(car),
                                   .tag = std::string(isPlayer ? playerTag : aiCarTag),
                                   .id = static_cast<int>(field_.size()),

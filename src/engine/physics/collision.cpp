@@ -2,7 +2,6 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
-
 #include <glm/geometric.hpp>
 
 namespace corvane {

@@ -29,7 +29,8 @@ constexpr auto playerModels = std::to_array<Model<PlayerHandling>>({
 
 constexpr auto aiModels = std::to_array<Model<AIHandling>>({
     {"default", {.aero = {0.0025F, 0.0035F, 1.05F, 1.2F}}},
-    {openWheelModel, {.aero = {0.0035F, 0.0035F, 1.1F, 2}, .tandemDrafting = false, .coolOffSpace = 2, .coolOffInv = 5}},
+    {openWheelModel,
+     {.aero = {0.0035F, 0.0035F, 1.1F, 2}, .tandemDrafting = false, .coolOffSpace = 2, .coolOffInv = 5}},
     {"cushion", {.aero = {0.004F, 0.004F, 1.1F, 1.2F}, .coolOffInv = 3}},
     {"v3weaker", {.aero = {0.004F, 0.005F, 1.1F, 1.1F}, .coolOffSpace = 1.2F, .coolOffInv = 4}},
     {"v4cup", {.aero = {0.0035F, 0.0035F, 1.1F, 1.2F}, .coolOffInv = 5}},

@@ -159,8 +159,8 @@ void Movement::updateHUD() {
     dashboard.engineRevs = engine.revs;
     dashboard.enginePitch = engine.pitch;
     dashboard.revBar = revBarShare(engine.revs);
-    dashboard.speedoSpeed = car_.speed + handling_.seriesSpeedDiff - static_cast<float>(race_.state.layout.speedOffset) -
-                            carSpeedOffset + car_.wreckDecel;
+    dashboard.speedoSpeed = car_.speed + handling_.seriesSpeedDiff -
+                            static_cast<float>(race_.state.layout.speedOffset) - carSpeedOffset + car_.wreckDecel;
     dashboard.engineTemp = engineTemp_;
     dashboard.hot = engineTemp_ > hotTemp;
     hudDraftStrength_ = moveTowards(hudDraftStrength_, draftDist_, draftBarStep);

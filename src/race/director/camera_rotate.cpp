@@ -100,8 +100,10 @@ void CameraRotate::runStep() {
 void CameraRotate::crossStartLine() {
     PhraseQueue& phrases = race_.state.phrases;
     race_.ticker.updateTicker();
+    if (race_.state.halted()) return;  // taking the lead has won a challenge
     if (!state_.cautionOut) ++state_.lap;
-    if (race_.isLastLap()) phrases.commentate(race_.state.order.position == 0 ? Phrase::LastLapLeader : Phrase::LastLap);
+    if (race_.isLastLap())
+        phrases.commentate(race_.state.order.position == 0 ? Phrase::LastLapLeader : Phrase::LastLap);
     if (state_.pacing) {
         state_.pacing = false;
         race_.state.player.dashboard.shown = true;

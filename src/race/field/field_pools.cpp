@@ -43,7 +43,10 @@ FieldPools FieldPools::spawnCarsPointsAdjusted(const Settings& settings, std::st
     FieldPools pools;
     for (const Scorer& scorer : scorers) {
         const int place = pools.size();
-        (place < fastPlaces ? pools.fastCars : place < midPlaces ? pools.midCars : pools.slowCars).push_back(scorer.carNum);
+        (place < fastPlaces  ? pools.fastCars
+         : place < midPlaces ? pools.midCars
+                             : pools.slowCars)
+            .push_back(scorer.carNum);
     }
     return pools;
 }
