@@ -8,6 +8,9 @@
 #include "online/connection.h"
 #include "online/play_fab_manager.h"
 #include "online/screens/online_screens.h"
+#include "race/race_scene.h"
+#include "race/score_board.h"
+#include "race/state/race_state.h"
 #include "rules/event_data.h"
 #include "rules/game_data.h"
 #include "save/save_file.h"
@@ -15,6 +18,19 @@
 #include "ui_kit/services.h"
 
 namespace corvane {
+namespace {
+
+class OnlineScoreBoard final : public ScoreBoard {
+public:
+    explicit OnlineScoreBoard(PlayFabManager& online) : online_(online) {}
+
+    void sendLeaderboard(int score, std::string_view statistic) override { online_.SendLeaderboard(score, statistic); }
+
+private:
+    PlayFabManager& online_;
+};
+
+}  // namespace
 
 struct Game::State {
     State(Platform& platform, const GameConfig& config)
@@ -30,6 +46,8 @@ struct Game::State {
     EventData events{save.settings(), cars};
     std::unique_ptr<PlayFabManager> online =
         connectBackend(installation, engine.platform(), engine.dataFolder(), save.settings(), cars);
+    OnlineScoreBoard scores{*online};
+    RaceState race;
 
     Services services{engine, save.settings(), installation, mods, cars, gameData, events, *online};
 };
@@ -49,6 +67,7 @@ Game::~Game() {
 void Game::addScenes() {
     const Services& services = state_->services;
     addMainMenuScene(services);
+    addRaceScenes(engine(), {services.settings, services.cars, services.events, state_->scores, state_->race});
 }
 
 void Game::runFrame(double seconds) {

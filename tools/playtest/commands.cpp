@@ -7,6 +7,7 @@
 #include "engine/core/numbers.h"
 #include "engine/gfx/image.h"
 #include "playtest/driver.h"
+#include "playtest/race_commands.h"
 #include "save/settings.h"
 
 namespace corvane::playtest {
@@ -86,6 +87,28 @@ void shot(Driver& driver, const Arguments& arguments) {
     if (!writeFileAtomically(path, encodePng(driver.shot()))) throw Failure("cannot write " + path);
 }
 
+Json driveRace(Driver& driver, const Arguments& arguments) {
+    const std::optional<Style> style = parseStyle(arguments.text(1));
+    if (!style) throw Failure("there is no driving style " + arguments.text(1));
+    const DriveResult result = drive(driver, *style, arguments.integer(2));
+    return {
+        {"state", statusWord(result.status)}, {"steps", result.steps}, {"lap", result.lap}, {"place", result.place}};
+}
+
+Json cars(Driver& driver, const Arguments&) {
+    Json all = Json::array();
+    for (const CarState* car : carsInOrder(driver)) {
+        all.push_back({{"number", car->carNum},
+                       {"player", car->isPlayer},
+                       {"x", car->position.x},
+                       {"z", car->position.y},
+                       {"speed", car->speed},
+                       {"wrecking", car->isWrecking},
+                       {"dent", car->dent}});
+    }
+    return all;
+}
+
 struct Command {
     std::string_view name;
     std::size_t mostArguments;
@@ -100,6 +123,8 @@ constexpr Command commands[] = {
     {"scene", 0, [](Driver& d, const Arguments&) { return Json(d.scene()); }},
     {"texts", 1, [](Driver& d, const Arguments& a) { return Json(d.texts(a.optionalText(1))); }},
     {"controls", 0, controls},
+    {"drive", 2, driveRace},
+    {"cars", 0, cars},
     {"set", 2, {}, set},
     {"open", 1, {}, [](Driver& d, const Arguments& a) { d.open(a.text(1)); }},
     {"wait", 1, {}, [](Driver& d, const Arguments& a) { d.wait(a.number(1, 0, longestWait)); }},

@@ -48,6 +48,7 @@ public:
     Engine& engine() const { return game_->engine(); }
     Settings& settings() const;
     ScriptedPlatform& platform() { return platform_; }
+    std::uint64_t seed() const { return seed_; }
 
     std::string scene() const;
     bool inRace() const;
@@ -80,6 +81,7 @@ private:
     void pointer(PointerEvent::Phase phase, Vec2 units);
 
     FolderLock lock_;
+    std::uint64_t seed_;
     ScriptedPlatform platform_;
     std::unique_ptr<Game> game_;
     std::optional<Vec2> held_;
