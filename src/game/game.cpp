@@ -68,6 +68,9 @@ void Game::addScenes() {
     const Services& services = state_->services;
     addMainMenuScene(services);
     addRaceScenes(engine(), {services.settings, services.cars, services.events, state_->scores, state_->race});
+    addSignInScenes(services);
+    addMyAccountScene(services);
+    addBoardScenes(services);
 }
 
 void Game::runFrame(double seconds) {

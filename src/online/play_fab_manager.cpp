@@ -32,7 +32,7 @@ void PlayFabManager::awaitAnswers() {
 }
 
 bool PlayFabManager::checkInternet() const {
-    if (options_.isReachable()) return true;
+    if (isReachable()) return true;
     logLine("No Internet Connection");
     return false;
 }

@@ -50,6 +50,8 @@ public:
     // For tools: blocks until the next poll() has an answer for every request in flight.
     void awaitAnswers();
 
+    bool isReachable() const { return options_.isReachable(); }
+    // The same, with a line in the log when it is not.
     bool checkInternet() const;
     // Whether this device remembers an account. It may still have to sign in before it can send anything.
     bool isLoggedIn() const;

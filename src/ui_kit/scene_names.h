@@ -33,7 +33,6 @@ inline constexpr std::string_view challenges = "Menus/Challenges";
 inline constexpr std::string_view login = "Menus/Login";
 inline constexpr std::string_view registration = "Menus/Register";
 inline constexpr std::string_view myAccount = "Levels/MyAccount";
-inline constexpr std::string_view forgotPassword = "Menus/ForgotPassword";
 inline constexpr std::string_view resetPassword = "Menus/ResetPassword";
 inline constexpr std::string_view eventLeaderboard = "Menus/EventLeaderboard";
 inline constexpr std::string_view leaderboard = "Menus/Leaderboard";

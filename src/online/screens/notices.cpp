@@ -1,8 +1,7 @@
-#include "online/screens/online_screens.h"
-
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "online/play_fab_manager.h"
+#include "online/screens/online_screens.h"
 #include "ui_kit/alert_manager.h"
 #include "ui_kit/services.h"
 
