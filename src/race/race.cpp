@@ -101,7 +101,7 @@ void Race::runStep() {
 void Race::moveBodies() {
     if (state.halted()) return;
     physics.step(stepSeconds);
-    for (const auto& car : field_) car->followBody();
+    for (const auto& car : field_) car->afterMove();
     for (const Contact& contact : physics.contacts()) {
         if (state.halted()) return;
         if (contact.self->id() >= 0) field_[contact.self->id()]->onContact(contact);

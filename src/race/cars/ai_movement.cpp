@@ -72,7 +72,11 @@ void AIMovement::run() {
     wobble(wobbleReach);
     if (moveAcrossLanes()) movingLane_ = false;
     keepOffApronAndWall();
-    scheduleRays();
+}
+
+void AIMovement::afterMove() {
+    Car::afterMove();
+    if (!race_.state.director.pacing && !car_.hasCrashed()) castRays();
 }
 
 void AIMovement::limitSpeedAndMove() {
@@ -97,7 +101,7 @@ void AIMovement::keepOffApronAndWall() {
     car_.speed -= 1;
 }
 
-void AIMovement::scheduleRays() {
+void AIMovement::castRays() {
     rays_.front = raycast({0, 0}, ahead, maxDraftDistance_);
     rays_.rear = raycast({0, 0}, behind, handling_.aero.draftAirCushion);
     for (const Side side : {Side::Left, Side::Right}) {

@@ -16,6 +16,7 @@ public:
     AIMovement(Race& race, CarState& car, Body& body, int lane);
 
     void runStep() override;
+    void afterMove() override;
 
 private:
     // What the car saw at the end of its last step.
@@ -36,7 +37,7 @@ private:
     void run();
     void limitSpeedAndMove();
     void keepOffApronAndWall();
-    void scheduleRays();
+    void castRays();
 
     // ai_decisions.cpp
     void draftLogic();

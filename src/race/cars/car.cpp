@@ -34,7 +34,7 @@ void Car::onContact(const Contact& contact) {
     }
 }
 
-void Car::followBody() {
+void Car::afterMove() {
     car_.position = body_.position();
     car_.yaw = -toDegrees(body_.angle());
 }

@@ -35,8 +35,8 @@ public:
 
     virtual void runStep() = 0;
     void onContact(const Contact& contact);
-    // Copies the body's place into the car's state.
-    void followBody();
+    // Once every body has moved, and before the contacts.
+    virtual void afterMove();
 
     const CarState& state() const { return car_; }
     // The chance in per cent that a bump from this car knocks one of the computer's out of its lane.
