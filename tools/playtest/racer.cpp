@@ -16,6 +16,9 @@ constexpr Vec2 carSize = carHalfSize * 2.0F;
 constexpr float sidewaysSpeed = 0.015F;
 constexpr float draftReach = 10;
 constexpr float drag = 0.0025F;
+constexpr float pushGain = 0.006F;
+constexpr float pushDistance = 2.2F;
+constexpr float bumperDepth = 0.6F;
 constexpr float topSpeed = 209;
 constexpr float hotTemp = 253;
 constexpr float coolingDistance = 2;
@@ -72,10 +75,12 @@ void Racer::watchTraffic(const RaceState& race) {
         const float z = car.position.y - race.playerCar().position.y;
         if (car.isPlayer || z > sightAhead || z < -sightBehind) continue;
         const float drift = car.hasCrashed() ? 0 : sidewaysSpeed * static_cast<float>(car.laneticker);
-        traffic_.push_back({.position = {car.position.x, z},
-                            .targetX = car.position.x - drift,
-                            .speed = car.speed + car.wreckDecel / 4,
-                            .wreck = car.isDamaged()});
+        traffic_.push_back(
+            {.position = {car.position.x, z},
+             .targetX = car.position.x - drift,
+             .speed = car.speed + car.wreckDecel / 4,
+             .wreck = car.isDamaged(),
+             .follows = z < 0 && std::abs(car.position.x - race.playerCar().position.x) < carHalfSize.x});
     }
 }
 
@@ -109,38 +114,48 @@ Racer::Plan Racer::bestPlan(const RaceState& race) const {
 float Racer::imagine(const RaceState& race, const Plan& plan) const {
     constexpr float stride = thinkingSteps;
     const bool hot = race.player.dashboard.engineTemp > hotTemp - 3;
-    Vec2 position{race.playerCar().position.x, 0};
-    float speed = race.playerCar().speed;
-    float cost = 0;
+    Ghost ghost{.position = {race.playerCar().position.x, 0}, .speed = race.playerCar().speed};
 
     for (int step = thinkingSteps; step <= horizonSteps; step += thinkingSteps) {
-        const auto steps = static_cast<float>(step);
-        if (step > plan.delay) position.x = moveTowards(position.x, plan.targetX, sidewaysSpeed * stride);
-        position.y += stepDistance(speed) * stride;
+        ghost.changingLane = step > plan.delay && ghost.position.x != plan.targetX;
+        if (ghost.changingLane) ghost.position.x = moveTowards(ghost.position.x, plan.targetX, sidewaysSpeed * stride);
+        ghost.position.y += stepDistance(ghost.speed) * stride;
+        ghost.draftDistance = draftReach;
+        ghost.pushed = false;
+        for (const Traffic& other : traffic_) meet(ghost, other, static_cast<float>(step));
+        if (ghost.crashed) break;
 
-        float draftDistance = draftReach;
-        for (const Traffic& other : traffic_) {
-            const float apart =
-                std::abs(moveTowards(other.position.x, other.targetX, sidewaysSpeed * steps) - position.x);
-            const float gap = other.position.y + stepDistance(other.speed) * steps - position.y;
-            if (apart > carSize.x * (other.wreck ? 1.5F : 1) || gap < -carSize.y) continue;
-            if (gap < carSize.y) {
-                if (other.wreck) return position.y - cost - costOfWreck + steps / stride;
-                const bool fromBehind = gap > carSize.y - 0.6F;
-                if (fromBehind) {
-                    position.y -= carSize.y - gap;
-                    speed = std::min(speed, other.speed + 0.2F);
-                } else if (step > plan.delay && position.x != plan.targetX) {
-                    return position.y - cost - costOfScrape;
-                }
-            }
-            if (apart < carHalfSize.x && gap > 0) draftDistance = std::min(draftDistance, gap - carHalfSize.y);
-        }
-        const float gain = (draftReach - draftDistance) / 750 - drag;
-        speed += stride * (gain > 0 ? gain * clamp01((topSpeed - speed) / 2) : gain);
-        if (hot && draftDistance < coolingDistance) cost += costOfHeat;
+        const float gain = (draftReach - ghost.draftDistance) / 750 - drag;
+        ghost.speed += stride * (gain > 0 ? gain * clamp01((topSpeed - ghost.speed) / 2) : gain);
+        if (ghost.pushed && ghost.speed < topSpeed - 2) ghost.speed += stride * pushGain;
+        if (hot && ghost.draftDistance < coolingDistance) ghost.cost += costOfHeat;
     }
-    return position.y + worthOfSpeed * (speed - controlSpeed) - cost;
+    return ghost.position.y + worthOfSpeed * (ghost.speed - controlSpeed) - ghost.cost;
+}
+
+// What the other car, as it will be in `steps`, does to the player's.
+void Racer::meet(Ghost& ghost, const Traffic& other, float steps) {
+    const float apart =
+        std::abs(moveTowards(other.position.x, other.targetX, sidewaysSpeed * steps) - ghost.position.x);
+    const float gap = other.position.y + stepDistance(other.speed) * steps - ghost.position.y;
+    if (apart > carSize.x * (other.wreck ? 1.5F : 1) || gap < -pushDistance) return;
+
+    const bool inLine = apart < carHalfSize.x;
+    if (inLine && other.position.y < 0) {
+        ghost.pushed = true;
+    } else if (std::abs(gap) >= carSize.y) {
+        if (inLine) ghost.draftDistance = std::min(ghost.draftDistance, gap - carHalfSize.y);
+    } else if (other.wreck) {
+        ghost.crashed = true;
+        ghost.cost += costOfWreck;
+    } else if (gap > carSize.y - bumperDepth) {
+        ghost.position.y -= carSize.y - gap;
+        ghost.speed = std::min(ghost.speed, other.speed + 0.2F);
+        if (inLine) ghost.draftDistance = carHalfSize.y;
+    } else if (ghost.changingLane && !other.follows) {
+        ghost.crashed = true;
+        ghost.cost += costOfScrape;
+    }
 }
 
 }  // namespace corvane::playtest

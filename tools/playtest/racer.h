@@ -21,6 +21,17 @@ private:
         float targetX;  // where its lane change ends
         float speed;
         bool wreck;
+        bool follows;  // behind the player, in the same lane
+    };
+    // The player's car at one moment of a plan.
+    struct Ghost {
+        Vec2 position;
+        float speed;
+        bool changingLane = false;
+        float draftDistance = 0;
+        bool pushed = false;
+        bool crashed = false;
+        float cost = 0;
     };
     struct Plan {
         float targetX;
@@ -31,6 +42,7 @@ private:
     bool mustBrake(const RaceState& race) const;
     Plan bestPlan(const RaceState& race) const;
     float imagine(const RaceState& race, const Plan& plan) const;
+    static void meet(Ghost& ghost, const Traffic& other, float steps);
     void finishHeldSteering(const RaceState& race, RaceButtons& buttons);
 
     std::vector<Traffic> traffic_;
