@@ -46,6 +46,7 @@ private:
     void startWreck();
     void reportWreckStart();
     void wreckPhysics();
+    void fallBack();
     void endWreck();
     void reportWreckEnd();
 
@@ -60,6 +61,7 @@ private:
     float draftDist_ = 10;
     float hudDraftStrength_ = 10;
     float raceTime_ = 0;
+    float wreckSpeed_ = 0;  // the speed with the wreck's deceleration, a step ago
 };
 
 }  // namespace corvane

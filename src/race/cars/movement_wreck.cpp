@@ -1,7 +1,9 @@
 #include "engine/core/numbers.h"
+#include "engine/scene/scene.h"
 #include "race/cars/movement.h"
 #include "race/race.h"
 #include "race/race_objects.h"
+#include "race/track_geometry.h"
 
 // The player's contacts and wreck.
 namespace corvane {
@@ -67,6 +69,7 @@ void Movement::startWreck() {
     if (!canWreck()) return;
     Random& random = race_.random;
     playBothSparks();
+    wreckSpeed_ = car_.speed;
     ++player_.totalWreckers;
     ++player_.wreckDamage;
     race_.state.phrases.commentate(Phrase::Crash);
@@ -111,10 +114,19 @@ void Movement::wreckPhysics() {
 
     wreck_.settle();
     if (wallride) body_.dynamics.mass = WreckBody::startMass;
+    fallBack();
     wreck_.showSparks();
     wreck_.showSmoke(car_.engineSmoke, engineSmokeColor, broadside);
     wreck_.showTireSmoke(broadside);
     if (roundHalfEven(car_.wreckDecel) == cautionCallDecel) race_.state.phrases.commentate(Phrase::Caution);
+}
+
+// The car falls back through the field by what its speedometer loses. That is done by a force, so that it runs into
+// the cars behind and not through them.
+void Movement::fallBack() {
+    const float speed = car_.speed + car_.wreckDecel;
+    const float change = stepDistance(speed) - stepDistance(std::exchange(wreckSpeed_, speed));
+    body_.dynamics.force.y += body_.mass() * change / (stepSeconds * stepSeconds);
 }
 
 void Movement::endWreck() {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/driver_names.h"
+#include "catalogue/mod_data.h"
+#include "race/race.h"
+#include "race/score_board.h"
+#include "rules/event_data.h"
+#include "support/racing.h"
+
+namespace corvane::test {
+
+// A race's logic alone, without a game or a scene around it. Call choose(), change further settings, then start().
+class RaceRig : private ScoreBoard {
+public:
+    using Score = std::pair<std::string, int>;
+
+    void choose(const RaceChoice& choice = {});
+    // Also chooses who starts where: "player,x,5".
+    void choose(const RaceChoice& choice, std::string_view gridOrder);
+    // Starts the race, or restarts it after a caution.
+    void start(std::uint64_t seed = 1);
+
+    void run(int steps = 1);
+    // Runs until the condition holds or the race is halted, and answers whether it holds.
+    bool runUntil(const std::function<bool()>& condition, int mostSteps = 100'000);
+    void runToGreenFlag();
+    RaceStatus runToHalt();
+    // Steers into the wall in the next corner, and stops as the wreck begins.
+    void wreckPlayer();
+
+    CarState& playerCar() { return state.field.front(); }
+    CarState& car(int carNum);
+    // Takes the phrases raised so far, and answers whether this one is among them.
+    bool said(Phrase phrase);
+
+    TempFolder modsFolder;
+    Settings settings;
+    ModData mods{settings, modsFolder.path()};
+    DriverNames cars{settings, mods};
+    EventData events{settings, cars};
+    RaceState state;
+    std::optional<Race> race;
+    std::vector<Score> posted;
+
+private:
+    void sendLeaderboard(int score, std::string_view statistic) override { posted.emplace_back(statistic, score); }
+};
+
+}  // namespace corvane::test
