@@ -25,8 +25,8 @@ TEST(Handling, APassIsTimedByTheGapAndTheClosingSpeed) {
         const char* model;
         float distance, closing;
         bool passes;
-    } cases[] = {{"cup24", 4.9F, 2.6F, true}, {"cup24", 2.6F, 2.4F, false}, {"cup24", 2, 2, true},
-                 {"cup24", 1.4F, 1.1F, true}, {"cup24", 1.2F, 0.4F, true},  {"cup24", 1.2F, 0, false},
+    } cases[] = {{"cup24", 4.9F, 2.6F, true}, {"cup24", 2.6F, 2.4F, false},  {"cup24", 2, 2, true},
+                 {"cup24", 1.4F, 1.1F, true}, {"cup24", 1.2F, 0.4F, true},   {"cup24", 1.2F, 0, false},
                  {"irl24", 1.2F, 0, true},    {"indyold", 4.9F, 2.6F, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(timedPass(c.distance, c.closing, aiHandling(c.model)), c.passes) << c.model << " " << c.distance;

@@ -43,11 +43,21 @@ TEST_F(ChallengeTest, TheFinishIsJudgedByEachKindOfGoal) {
     // Too far apart for anyone to pass in one lap: 5 wins, by about a second from the player, and 9 is third.
     const std::string order = "5" + std::string(20, ',') + "player" + std::string(20, ',') + "9";
     const std::pair<const char*, bool> cases[] = {
-        {"FinishPositionLowerThan,2", true}, {"FinishPositionLowerThan,1", false}, {"FinishPositionLowerThan,x", false},
-        {"WinningMarginMoreThan,0.4", true}, {"WinningMarginLessThan,0.4", false}, {"WinToThirdLessThan,4", true},
-        {"Top2Finish,9", false},             {"Top3FinishAlso,9", true},           {"AIMustWin,5", true},
-        {"AIMustWin,9", false},              {"CarAvoidsWreckAlso,9", true},       {"CarAvoidsWreck,77", false},
-        {"PlayerAvoidsWreck,Yes", true},     {"PlayerWrecks,Yes", false},          {"CrossTheLine,Yes", true},
+        {"FinishPositionLowerThan,2", true},
+        {"FinishPositionLowerThan,1", false},
+        {"FinishPositionLowerThan,x", false},
+        {"WinningMarginMoreThan,0.4", true},
+        {"WinningMarginLessThan,0.4", false},
+        {"WinToThirdLessThan,4", true},
+        {"Top2Finish,9", false},
+        {"Top3FinishAlso,9", true},
+        {"AIMustWin,5", true},
+        {"AIMustWin,9", false},
+        {"CarAvoidsWreckAlso,9", true},
+        {"CarAvoidsWreck,77", false},
+        {"PlayerAvoidsWreck,Yes", true},
+        {"PlayerWrecks,Yes", false},
+        {"CrossTheLine,Yes", true},
         {"PlayerLeads,Yes", false},
     };
     for (const auto& [criterion, won] : cases) {

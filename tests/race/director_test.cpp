@@ -61,9 +61,7 @@ TEST_F(DirectorTest, OnlyAnEventKeepsItsOwnLaps) {
 }
 
 TEST_F(DirectorTest, ACautionStopsTheFieldAtTheLineAndALateOneExtendsTheRace) {
-    const struct {
-        int cautionLap, raceEnd;
-    } cases[] = {{97, 100}, {98, 101}, {99, 102}};
+    const struct { int cautionLap, raceEnd; } cases[] = {{97, 100}, {98, 101}, {99, 102}};
     for (const auto& c : cases) {
         choose({.circuit = "Bristol", .laps = 100, .wreckFreq = 1});
         settings.set(keys::startingLap, c.cautionLap);
@@ -116,7 +114,8 @@ TEST_F(DirectorTest, RecordsAndTheTimeTrialNeedATimedLap) {
     runToHalt();
     // Alone, the car settles at 200: a lap of 1720 steps takes 34.4 seconds.
     EXPECT_NEAR(director.fastestRaceLap.value_or(0), 34.4F, 0.15F);
-    EXPECT_THAT(posted, testing::Contains(testing::Pair("FastestLapChallenge", testing::AllOf(testing::Ge(65550), testing::Le(65750)))));
+    EXPECT_THAT(posted, testing::Contains(testing::Pair("FastestLapChallenge",
+                                                        testing::AllOf(testing::Ge(65550), testing::Le(65750)))));
     const int record = settings.get(keys::fastestLap("Indianapolis"));
     EXPECT_GT(record, 180'000);
     EXPECT_EQ(settings.get(keys::raceFastestLap("Indianapolis")), record);

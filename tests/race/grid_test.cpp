@@ -24,7 +24,8 @@ protected:
         std::string drivers;
         for (const auto& [number, rarity] : numbersAndRarities) {
             drivers += std::string(drivers.empty() ? "" : ",") + R"({"carDriver": "No)" + std::to_string(number) +
-                       R"(", "carNum": )" + std::to_string(number) + R"(, "carRarity": )" + std::to_string(rarity) + "}";
+                       R"(", "carNum": )" + std::to_string(number) + R"(, "carRarity": )" + std::to_string(rarity) +
+                       "}";
         }
         modsFolder.write("dirt/dirt.json", R"({"drivers": [)" + drivers + "]}");
         mods.invalidate();
@@ -35,9 +36,7 @@ TEST_F(GridTest, AtMost44StartWithTheFastestInFrontAndThePlayerBackByTheAILevel)
     std::vector<std::pair<int, int>> fifty;
     for (int number = 0; number < 50; ++number) fifty.emplace_back(number, number < 20 ? 1 : number < 40 ? 2 : 3);
     installMod(fifty);
-    const struct {
-        int level, firstRow, lastRow;
-    } cases[] = {{0, 1, 4}, {15, 15, 19}, {20, 15, 19}};
+    const struct { int level, firstRow, lastRow; } cases[] = {{0, 1, 4}, {15, 15, 19}, {20, 15, 19}};
     for (const auto& c : cases) {
         std::set<int> rows;
         for (int seed = 0; seed < 30; ++seed) {

@@ -28,7 +28,7 @@ bool isA(const Widget& widget) {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : lock_(options.dataFolder), seed_(options.seed) {
+Driver::Driver(const Options& options) : lock_(options.dataFolder), pilotRandom_(~options.seed) {
     if (lock_.heldByAnother()) {
         throw Failure(fmt::format("Corvane is already running with the save in {}", options.dataFolder.string()));
     }

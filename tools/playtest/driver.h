@@ -48,7 +48,8 @@ public:
     Engine& engine() const { return game_->engine(); }
     Settings& settings() const;
     ScriptedPlatform& platform() { return platform_; }
-    std::uint64_t seed() const { return seed_; }
+    // For the whims of whoever drives a race, apart from the game's own streams.
+    Random& pilotRandom() { return pilotRandom_; }
 
     std::string scene() const;
     bool inRace() const;
@@ -81,7 +82,7 @@ private:
     void pointer(PointerEvent::Phase phase, Vec2 units);
 
     FolderLock lock_;
-    std::uint64_t seed_;
+    Random pilotRandom_;
     ScriptedPlatform platform_;
     std::unique_ptr<Game> game_;
     std::optional<Vec2> held_;

@@ -19,7 +19,7 @@ DriveResult drive(Driver& driver, Style style, int maxSteps) {
     RaceRunner& runner = openRace(driver);
     const RaceState& race = runner.state();
     const std::int64_t firstStep = race.steps;
-    const std::unique_ptr<Pilot> pilot = makePilot(style, driver.seed() * 1'000'003 + firstStep);
+    const std::unique_ptr<Pilot> pilot = makePilot(style, driver.pilotRandom().next());
 
     // A frame is shorter than a step, so it runs one or none.
     while (!race.halted() && race.steps - firstStep < maxSteps) {
