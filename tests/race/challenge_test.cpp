@@ -1,3 +1,8 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "engine/resources.h"
 #include "race_fixture.h"
 
 namespace corvane::test {
@@ -30,6 +35,26 @@ TEST_F(ChallengeTest, EveryMomentOfTheEventsHasGoalsThatTheJudgeKnows) {
             for (const Goal& goal : goals) EXPECT_TRUE(goal.criterion) << goal.key;
         }
     }
+}
+
+TEST_F(ChallengeTest, EveryMomentOfTheEventsHasOneChallengeResource) {
+    const Resources resources(buildFolder());
+    std::vector<std::string_view> reached;
+    for (const std::string prefix : {"R", "T", "C"}) {
+        for (int number = 1;; ++number) {
+            const auto file = resources.find("Data/Challenges/" + prefix + std::to_string(number), ".json");
+            if (!file) break;
+            const auto challenge = nlohmann::json::parse(std::ifstream(*file));
+            reached.push_back(events.findChapter(challenge["event"], challenge["chapter"]).value_or(Chapter{}).moment);
+        }
+    }
+    std::vector<std::string_view> moments;
+    for (const WeeklyEvent& event : EventData::builtInEvents()) {
+        for (const Chapter& chapter : event.builtInChapters) {
+            if (!chapter.moment.empty()) moments.push_back(chapter.moment);
+        }
+    }
+    EXPECT_THAT(reached, testing::UnorderedElementsAreArray(moments));
 }
 
 TEST_F(ChallengeTest, TheLiveMomentSkipsMalformedAndRepeatedEntries) {
