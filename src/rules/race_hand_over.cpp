@@ -1,6 +1,8 @@
 #include "rules/race_hand_over.h"
 
+#include "save/car_id.h"
 #include "save/keys/race.h"
+#include "save/keys/race_setup.h"
 #include "save/settings.h"
 
 namespace corvane {
@@ -14,6 +16,23 @@ void eraseClassification(Settings& settings) {
 void eraseRestart(Settings& settings) {
     settings.erase(keys::spawnFromCaution, keys::cautionLap);
     for (int place = 0; place < storedPlaces; ++place) settings.erase(keys::cautionPosition(place));
+}
+
+void clearRaceHandOver(Settings& settings) {
+    settings.erase(keys::midRaceLoading, keys::activePath, keys::raceMoment, keys::startingLap, keys::customRaceLaps,
+                   keys::raceModifier, keys::customFieldOrder, keys::momentComplete, keys::raceAILevel,
+                   keys::spawnFromCaution, keys::raceAltPaintsChosen, keys::seriesPrizeAmt);
+    for (int index = 0; index < carNumberCount; ++index) {
+        settings.erase(keys::raceAltPaint(index), keys::cautionPosition(index), keys::dnfPosition(index),
+                       keys::dnfLap(index));
+    }
+}
+
+void clearRaceSetup(Settings& settings) {
+    clearRaceHandOver(settings);
+    settings.erase(keys::raceType, keys::currentModSeries, keys::raceCautions, keys::raceEntries, keys::fixedSeries,
+                   keys::customCar, keys::customField, keys::eventReplay);
+    settings.set(keys::expAdded, 0);
 }
 
 }  // namespace corvane

@@ -13,4 +13,10 @@ void eraseClassification(Settings& settings);
 // Deletes what a caution stored, so that the next race scene is no restart.
 void eraseRestart(Settings& settings);
 
+// Deletes what one race left for the next, and keeps which series is raced. For between the rounds of a season.
+void clearRaceHandOver(Settings& settings);
+
+// That, and also the kind of race, its mod and whatever an event has fixed. For the main menu.
+void clearRaceSetup(Settings& settings);
+
 }  // namespace corvane
