@@ -4,6 +4,7 @@
 #include "catalogue/mod_data.h"
 #include "engine/platform/installation.h"
 #include "game/save_notice.h"
+#include "menus/garage/garage.h"
 #include "menus/main_menu/main_menu.h"
 #include "online/connection.h"
 #include "online/play_fab_manager.h"
@@ -67,6 +68,7 @@ Game::~Game() {
 void Game::addScenes() {
     const Services& services = state_->services;
     addMainMenuScene(services);
+    addGarageScene(services);
     addRaceScenes(engine(), {services.settings, services.cars, services.events, state_->scores, state_->race});
     addSignInScenes(services);
     addMyAccountScene(services);

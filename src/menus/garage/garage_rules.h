@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/car_progress.h"
+
+// What the garage decides, without a scene.
+namespace corvane {
+
+class DriverNames;
+
+struct ModCarset {
+    std::string key;
+    std::string displayName;
+};
+
+// The entries of "ModsList", up to the first one that has no display name.
+std::vector<ModCarset> parseModCarsets(std::string_view modsList);
+
+// Spends a built-in car's parts. A mod car is always the player's, at class C and without parts.
+CarProgress serviceCar(const DriverNames& cars, const CarId& car);
+
+// Stores the car as the one for the coming race.
+void selectCar(const DriverNames& cars, const CarId& car);
+// The same for the car that an event prescribes. False, storing nothing, when there is none or it cannot be read.
+bool autoSelectCar(Settings& settings);
+
+}  // namespace corvane
