@@ -69,6 +69,7 @@ void Game::addScenes() {
     const Services& services = state_->services;
     addMainMenuScene(services);
     addGarageScene(services);
+    addPaintBoothScene(services);
     addRaceScenes(engine(), {services.settings, services.cars, services.events, state_->scores, state_->race});
     addSignInScenes(services);
     addMyAccountScene(services);

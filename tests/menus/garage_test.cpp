@@ -1,6 +1,8 @@
+#include "catalogue/alt_paints.h"
 #include "catalogue/carsets.h"
 #include "engine/engine.h"
 #include "save/keys/car.h"
+#include "save/keys/player.h"
 #include "save/keys/race_setup.h"
 #include "save/keys/store.h"
 #include "support/play.h"
@@ -86,6 +88,71 @@ TEST_F(Garage, ThePickerListsEveryCarsetAndTheModsBeforeABrokenEntry) {
     EXPECT_FALSE(offers("wxyz"));
     game->tap("abcd");
     EXPECT_TRUE(shows("This carset has no cars."));
+}
+
+TEST_F(Garage, ATransferCostsATokenARefusalNoneAndTheResetReturnsIt) {
+    const CarId car = carOfRarity(3);
+    own(car, 4);
+    settings().set(keys::transferTokens, 1);
+    settings().set(keys::transfersLeft, 1);
+    game->open(scenes::garage);
+    game->tap(tile(car));
+    EXPECT_TRUE(shows("63% - Base (25%) + 3* Rarity (+30%) + Class B (+8%)"));
+
+    const auto transferTo = [&](int number) {
+        game->tap("Option" + std::to_string(number));
+        game->tap("confirmTransfer");
+    };
+    game->tap("Number");
+    transferTo(car.number);
+    EXPECT_TRUE(shows("This car is already running with this number!"));
+    dismissAlert();
+    transferTo(carOfRarity(1).number);
+    EXPECT_TRUE(mentions("is already in use on another car"));
+    dismissAlert();
+    transferTo(109);
+    EXPECT_EQ(settings().get(keys::customNumber(car)), 109);
+    EXPECT_TRUE(shows("1/1 Used Transfers"));
+
+    game->tap("Team");
+    game->tap("confirmTransfer");
+    EXPECT_TRUE(shows("No Transfers Remaining"));
+    dismissAlert();
+    game->tap("hideGarageTransferPanels");
+    game->tap("resetAllTransfers");
+    EXPECT_FALSE(settings().has(keys::customNumber(car)));
+    EXPECT_EQ(settings().get(keys::transfersLeft), 1);
+}
+
+TEST_F(Garage, OnlyAnOwnedPaintCanBeWorn) {
+    const AltPaint& paint =
+        *std::ranges::find_if(AltPaints::all(), [](const AltPaint& alt) { return alt.driver.has_value(); });
+    const CarId car = paint.id().car;
+    const std::string paintTile = "Paint" + std::to_string(paint.alt);
+    own(car, 4);
+    game->open(scenes::garage);
+    game->tap("SeriesSelect");
+    game->tap(car.carset);
+    game->tap(tile(car));
+    game->tap("Paint");
+    EXPECT_TRUE(shows("Locked", paintTile));
+
+    settings().set(keys::altUnlocked(car, paint.alt), 1);
+    game->tap("hideGarageTransferPanels");
+    game->tap("Paint");
+    game->tap("setAltPaint", paintTile);
+    game->tap("hideGaragePopup");
+    EXPECT_TRUE(shows(*paint.driver, tile(car)));
+}
+
+TEST_F(Garage, TheBoothPaintsTheActiveLayerOnly) {
+    game->open(scenes::garage);
+    game->tap("PaintBooth");
+    game->tap("changeLayer");
+    game->tap("Swatch");
+    game->tap("savePaint");
+    EXPECT_EQ(settings().get(keys::paintBooth("Stripes")), "RGBA(0.000, 1.000, 0.502, 1.000)");
+    EXPECT_EQ(settings().get(keys::paintBooth("Roof")), "RGBA(1.000, 0.706, 0.000, 1.000)");
 }
 
 TEST_F(Garage, SyncingWithoutAnAccountSaysSo) {

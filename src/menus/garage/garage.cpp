@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "menus/garage/car_card.h"
 #include "menus/garage/car_tile.h"
 #include "menus/garage/garage_rules.h"
 #include "online/play_fab_manager.h"
@@ -48,6 +49,8 @@ private:
                        .holding(label("", look::strong.sized(18).colored(look::accent).right())
                                     .name("SeriesRestriction")
                                     .bind(restrictionLabel_),
+                                navButton("PaintBooth", "Paint Booth", scenes::paintBooth, Emphasis::Plain, "paint")
+                                    .active(!raceEntry_),
                                 iconButton("cloud").name("syncWithCloud").onClick([this] { syncWithCloud(); }),
                                 label("", look::heading).name("CurrentSeries").bind(currentSeries_),
                                 textButton("Carsets", Emphasis::Primary, "down")
@@ -55,9 +58,11 @@ private:
                                     .bind(seriesSelect_)
                                     .onClick([this] { seriesDropdown_->setActive(true); }));
         seriesDropdown_ = &scene().ui().overlay().append(carsetPicker());
+        Widget& cardHolder = scene().ui().overlay().append(stack());
         alerts_ = &showScreen(scene(), std::move(top),
                               stack(scroll(grid({.gap = 12, .cell = carTileSize}).bind(tileFrame_)).bind(tileScroll_),
                                     emptyState("garage", "This carset has no cars.").bind(noCars_).active(false)));
+        card_.emplace(services_, cardHolder, *alerts_, [this] { loadAllCars(); });
     }
 
     std::string_view wayBack() const {
@@ -136,7 +141,7 @@ private:
     }
 
     void carAction(const CarId& car) {
-        if (!raceEntry_) return;
+        if (!raceEntry_) return card_->showGaragePopup(car);
         selectCar(services_.cars, car);
         engine().loadScene(scenes::trackSelect);
     }
@@ -167,6 +172,7 @@ private:
     const bool raceEntry_;
     std::string seriesPrefix_{openingCarset};
 
+    std::optional<CarCard> card_;
     AlertManager* alerts_ = nullptr;
     Label* currentSeries_ = nullptr;
     Label* restrictionLabel_ = nullptr;

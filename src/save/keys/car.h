@@ -52,4 +52,8 @@ inline ComposedKey<int> carTop5s(const CarId& car) {
     return compose<int>("TotalTop5s", car.carset, car.number);
 }
 
+inline ComposedKey<std::string> paintBooth(std::string_view layer) {
+    return compose<std::string>("PaintBooth", layer);
+}
+
 }  // namespace corvane::keys
