@@ -1,12 +1,17 @@
+#include <fstream>
+
 #include "catalogue/alt_paints.h"
 #include "catalogue/carsets.h"
-#include "engine/engine.h"
+#include "catalogue/driver_names.h"
+#include "game/game.h"
+#include "menus/garage/transfer_rules.h"
 #include "save/keys/car.h"
 #include "save/keys/player.h"
 #include "save/keys/race_setup.h"
 #include "save/keys/store.h"
 #include "support/play.h"
 #include "ui_kit/scene_names.h"
+#include "ui_kit/services.h"
 
 namespace corvane::test {
 namespace {
@@ -153,6 +158,55 @@ TEST_F(Garage, TheBoothPaintsTheActiveLayerOnly) {
     game->tap("savePaint");
     EXPECT_EQ(settings().get(keys::paintBooth("Stripes")), "RGBA(0.000, 1.000, 0.502, 1.000)");
     EXPECT_EQ(settings().get(keys::paintBooth("Roof")), "RGBA(1.000, 0.706, 0.000, 1.000)");
+}
+
+TEST_F(Garage, AModCarIsStoredByPositionAndEnteredByNumber) {
+    std::filesystem::create_directories(folder.path() / "Mods/abcd");
+    std::ofstream(folder.path() / "Mods/abcd/abcd.json") << R"({"modName": "Mine", "modFolder": "abcd", "drivers": [
+        {"carNum": 500, "carDriver": "Ames", "carTeam": "AAA", "carManufacturer": "CHV"},
+        {"carNum": 42, "carDriver": "Bell", "carTeam": "BBB", "carManufacturer": "CHV"}]})";
+    settings().set(keys::modsList, "abcd|Mine");
+    settings().set(keys::transfersLeft, 3);
+    const auto openMod = [&] {
+        game->open(scenes::garage);
+        dismissAlert();
+        game->tap("SeriesSelect");
+        game->tap("abcd");
+    };
+    const auto transfer = [&](std::string_view kind, const std::string& option) {
+        game->tap(kind);
+        game->tap("Option" + option);
+        game->tap("confirmTransfer");
+    };
+    const BuiltInCar& donor = findCarset("cup26")->cars.front();
+    const std::string team(donor.team);
+    openMod();
+    game->tap("Car42");
+    transfer("Manufacturer", "FRD");
+    transfer("Team", team);
+    EXPECT_EQ(settings().get(keys::customManufacturer({"abcd", 1})), "FRD");
+    EXPECT_TRUE(shows(team + " teammates will block you less often"));
+    EXPECT_EQ(settings().get(keys::carClass({"abcd", 1})), 3);
+
+    settings().set(keys::activePath, "SingleRace");
+    openMod();
+    EXPECT_FALSE(offers("Car500"));
+    game->tap("Car42");
+    EXPECT_EQ(settings().get(keys::carTexture), "abcdlivery42");
+}
+
+TEST_F(Garage, ADriverCanBeSignedOnlyFromOutsideTheCarset) {
+    const CarId car = carOfRarity(1);
+    const CarId rival = carOfRarity(2);
+    const DriverNames& cars = game->game().services().cars;
+    settings().set(keys::transfersLeft, 2);
+
+    const auto refusal = confirmTransfer(cars, car, Transfer{TransferKind::Driver, *cars.getName(rival)});
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->title, "Driver Unavailable");
+    EXPECT_FALSE(confirmTransfer(cars, car, Transfer{TransferKind::Driver, "Newcomer"}));
+    EXPECT_EQ(cars.getName(car), "Newcomer");
+    EXPECT_EQ(settings().get(keys::transfersLeft), 1);
 }
 
 TEST_F(Garage, SyncingWithoutAnAccountSaysSo) {

@@ -164,6 +164,7 @@ Node<Button> CarCard::optionTile(const Transfer& transfer) {
 void CarCard::showPaintPanel() {
     auto paints = grid({.gap = 12, .cell = {300, 240}}, paintTile(stockPaint));
     for (const int alt : altPaintsOf(services_.cars, car_)) paints->append(paintTile(alt));
+    if (paints->widgets().size() == 1) paints->append(emptyState("paint", "This car has no other paints."));
     showPanel("Paint Schemes", scroll(std::move(paints)));
 }
 
