@@ -76,15 +76,13 @@ Node<Button> carTile(const Services& services, const CarId& car, const CarProgre
     const bool builtIn = DriverNames::isOfficialSeries(car.carset);
 
     auto top = row({.gap = 6});
-    if (design)
-        top->append(chip(design->title, design->trim));
-    else if (builtIn)
-        top->append(label(DriverNames::getSeriesNiceName(car.carset), look::caption));
+    if (builtIn) top->append(label(DriverNames::getSeriesNiceName(car.carset), look::caption));
     top->append(spacer());
     top->append(rarityStars(rarity));
     if (builtIn) top->append(chip(classAbbr(progress.carClass), classColours(progress.carClass)));
 
     auto body = stack(carPicture(cars, dress).alpha(covered ? 0.6F : 1));
+    if (design) body->append(chip(design->title, design->trim).height(22).place(Align::End, Align::End));
     if (covered) body->append(icon("lock", 38));
 
     auto face = column({.gap = 3, .padding = {12, 10}}, std::move(top).height(28), std::move(body).grow(),
