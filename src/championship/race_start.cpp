@@ -5,6 +5,7 @@
 #include "engine/core/numbers.h"
 #include "engine/engine.h"
 #include "rules/race_hand_over.h"
+#include "rules/race_type.h"
 #include "rules/track_data.h"
 #include "save/keys/car.h"
 #include "save/keys/player.h"
@@ -23,11 +24,11 @@ struct LapMultiplier {
 
 LapMultiplier lapMultiplier(const Settings& settings) {
     const std::string series = settings.get(keys::currentModSeries) + settings.get(keys::currentSeriesIndex);
-    const std::string raceType = settings.get(keys::raceType);
-    if (raceType.empty() && settings.has(keys::customLaps(series))) {
+    const RaceType raceType = readRaceType(settings);
+    if (raceType == RaceType::Single && settings.has(keys::customLaps(series))) {
         return {settings.get(keys::customLaps(series)), "Custom Laps Multi"};
     }
-    if (raceType == "Championship" && settings.has(keys::seasonRaceLength(series))) {
+    if (raceType == RaceType::Championship && settings.has(keys::seasonRaceLength(series))) {
         return {settings.get(keys::seasonRaceLength(series)), "Custom Season Laps Multi"};
     }
     return {settings.get(keys::aiDifficulty) / 4 + 1};

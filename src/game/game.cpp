@@ -2,6 +2,7 @@
 
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
+#include "championship/screens/championship_screens.h"
 #include "engine/platform/installation.h"
 #include "game/save_notice.h"
 #include "menus/garage/garage.h"
@@ -74,6 +75,11 @@ void Game::addScenes() {
     addSignInScenes(services);
     addMyAccountScene(services);
     addBoardScenes(services);
+    addSeriesSelectScene(services);
+    addTrackSelectScene(services);
+    addChampionshipHubScene(services);
+    addRaceResultsScene(services, state_->race.order.position);
+    addRaceRewardsScene(services);
 }
 
 void Game::runFrame(double seconds) {

@@ -5,6 +5,8 @@
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
 #include "rules/event_data.h"
+#include "rules/race_hand_over.h"
+#include "rules/race_type.h"
 #include "rules/series_data.h"
 #include "save/keys/player.h"
 #include "save/keys/race.h"
@@ -45,7 +47,7 @@ void readAILevels(const RaceServices& services, RaceSetup& setup) {
 RaceSetup RaceSetup::read(const RaceServices& services) {
     const Settings& settings = services.settings;
     RaceSetup setup;
-    setup.seriesPrefix = settings.get(settings.has(keys::fixedSeries) ? keys::fixedSeries : keys::carSeries);
+    setup.seriesPrefix = racedCarset(settings);
     setup.physicsModel = DriverNames::isOfficialSeries(setup.seriesPrefix)
                              ? setup.seriesPrefix
                              : services.cars.mods().getPhysicsModel(setup.seriesPrefix);
@@ -55,9 +57,9 @@ RaceSetup RaceSetup::read(const RaceServices& services) {
         setup.playerAlt = paint->alt;
     }
 
-    const std::string raceType = settings.get(keys::raceType);
-    setup.event = raceType == "Event";
-    setup.championship = raceType == "Championship";
+    const RaceType raceType = readRaceType(settings);
+    setup.event = raceType == RaceType::Event;
+    setup.championship = raceType == RaceType::Championship;
     setup.restart = settings.has(keys::spawnFromCaution);
 
     readAILevels(services, setup);

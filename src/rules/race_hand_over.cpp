@@ -7,6 +7,10 @@
 
 namespace corvane {
 
+std::string racedCarset(const Settings& settings) {
+    return settings.get(settings.has(keys::fixedSeries) ? keys::fixedSeries : keys::carSeries);
+}
+
 void eraseClassification(Settings& settings) {
     for (int place = 0; place < storedPlaces; ++place) {
         settings.erase(keys::finishPosition(place), keys::dnfPosition(place), keys::dnfLap(place));

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
+
 namespace corvane {
 
 class Settings;
 
 // The stored results and restart orders have places from 0 up to but not including this.
 inline constexpr int storedPlaces = 99;
+// The stored finish time of a car that was classified, but not running at the end.
+inline constexpr int notRunningTime = 99999;
+
+// The carset of every car of the race: the one that an event fixes, else the chosen car's.
+std::string racedCarset(const Settings& settings);
 
 // Deletes the finishers and the retirements of the last race.
 void eraseClassification(Settings& settings);

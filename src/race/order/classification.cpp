@@ -14,7 +14,6 @@ namespace corvane {
 namespace {
 
 constexpr float terminalDamage = 50;
-constexpr int notRunningTime = 99999;
 constexpr int topFive = 5;
 
 bool isOut(const CarState& car) {

@@ -41,6 +41,11 @@ inline ComposedKey<int> dnfLap(int index) {
     return compose<int>("DNFLap", index);
 }
 
+// What the results screen notes
+inline constexpr IntKey finishPos{"FinishPos"};  // from 1
+inline constexpr TextKey expInfo{"ExpInfo"};
+inline constexpr IntKey raceWinnings{"raceWinnings"};
+
 // Records
 inline ComposedKey<int> fastestLap(std::string_view circuit) {
     return compose<int>("FastestLap", circuit);

@@ -1,0 +1,133 @@
+#include "championship/race_results.h"
+
+#include "catalogue/driver_names.h"
+#include "catalogue/mod_data.h"
+#include "championship/season.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "rules/climb_data.h"
+#include "rules/game_data.h"
+#include "rules/race_hand_over.h"
+#include "rules/race_type.h"
+#include "save/keys/career.h"
+#include "save/keys/player.h"
+#include "save/keys/race.h"
+#include "save/keys/race_setup.h"
+#include "save/settings.h"
+#include "ui_kit/scene_names.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view oneLapDown = "+1 LAP";
+
+bool isCareer(const Settings& settings) {
+    return SeriesIndex::current(settings) == SeriesIndex::career();
+}
+
+std::string finisherGap(int milliseconds) {
+    return milliseconds == notRunningTime ? std::string(oneLapDown) : fmt::format("+{:.3f}", milliseconds / 1000.0);
+}
+
+std::string retirementGap(std::int64_t lapsDown) {
+    return lapsDown >= 2 ? fmt::format("+{} LAPS", lapsDown) : std::string(oneLapDown);
+}
+
+void grantExperience(Settings& settings, int place) {
+    const int gained = raceExperience(settings.get(keys::raceAILevel), place);
+    const int total = settings.add(keys::exp, gained);
+    const int needed = GameData::levelExp(settings.get(keys::level));
+    settings.set(keys::expInfo, fmt::format("+{} ({}/{})", gained, total, needed));
+}
+
+void completeRound(Settings& settings, const std::vector<ClassifiedCar>& field, int playerPlace) {
+    std::optional<Season> season = Season::current(settings);
+    if (!season) return;
+    if (season->series().isCareer()) settings.set(keys::climbResult(season->round()), playerPlace + 1);
+    season->setRound(saturate(std::int64_t{season->round()} + 1));
+    logLine("Next Championship Round: {}", season->round());
+    for (const ClassifiedCar& car : field) {
+        DriverPoints::addResult(settings, season->series(), car.raceNumber, car.place);
+    }
+}
+
+void updateReputations(Settings& settings, const DriverNames& cars, const std::vector<ClassifiedCar>& field) {
+    const ClimbData career(settings);
+    const std::string carset = racedCarset(settings);
+    for (const ClassifiedCar& entry : field) {
+        const CarId car{carset, entry.raceNumber};
+        const int gain = ClimbData::calcBaseElo(entry.place) +
+                         ClimbData::calcEloDiffFromTarget(entry.place, ClimbData::calcTargetPos(cars, car));
+        if (entry.raceNumber == settings.get(keys::contractedNumber)) {
+            settings.add(keys::climbReputation, gain);
+            settings.set(keys::climbReputationGain, gain);
+        } else {
+            const int reputation = saturate(std::int64_t{career.getAIReputation(car)} + gain);
+            settings.set(keys::aiReputation(car), std::max(reputation, 0));
+        }
+    }
+}
+
+void keepBestFinish(Settings& settings, int place) {
+    std::string track = settings.get(keys::currentTrack);
+    if (readRaceType(settings) == RaceType::Event) {
+        logLine("This is an Event Race (Challenge), set track index to 1");
+        track = "1";
+    }
+    const auto key = keys::bestFinishPosition(settings.get(keys::currentSeriesIndex), track);
+    const int best = settings.get(key);
+    if (best <= 0 || place + 1 < best) settings.set(key, place + 1);
+}
+
+}  // namespace
+
+std::vector<ClassifiedCar> readClassification(const Settings& settings) {
+    std::vector<ClassifiedCar> field;
+    for (int place = 0; place < storedPlaces; ++place) {
+        if (settings.has(keys::finishPosition(place))) {
+            field.push_back(
+                {place, settings.get(keys::finishPosition(place)), finisherGap(settings.get(keys::finishTime(place)))});
+        } else if (settings.has(keys::dnfPosition(place))) {
+            const int number = settings.get(keys::dnfPosition(place));
+            const auto lapsDown = std::int64_t{settings.get(keys::raceLaps)} - settings.get(keys::dnfLap(place));
+            logLine("DNF #{} - Lap: {}", number, lapsDown);
+            logLine("DNF Pos: {} Num: {}", place, number);
+            field.push_back({place, number, retirementGap(lapsDown)});
+        }
+    }
+    if (!field.empty() && field.front().place == 0) field.front().gap.clear();
+    return field;
+}
+
+int raceExperience(int aiLevel, int place) {
+    constexpr int sharedByPlace = 90;
+    constexpr int forFinishing = 10;
+    constexpr double levelsToDouble = 10;
+    const int base = sharedByPlace / (place + 1) + forFinishing;
+    // Dividing last keeps a half exact.
+    return roundHalfEven((std::max(aiLevel, 0) + levelsToDouble) * base / levelsToDouble);
+}
+
+void bookResults(Settings& settings, const DriverNames& cars, int playerPlace) {
+    settings.erase(keys::activePath, keys::midRaceLoading);
+    settings.set(keys::finishPos, playerPlace + 1);
+    if (settings.get(keys::expAdded) == 0) {
+        const std::vector<ClassifiedCar> field = readClassification(settings);
+        grantExperience(settings, playerPlace);
+        if (readRaceType(settings) == RaceType::Championship) completeRound(settings, field, playerPlace);
+        if (isCareer(settings)) updateReputations(settings, cars, field);
+        settings.set(keys::expAdded, 1);
+    }
+    keepBestFinish(settings, playerPlace);
+    settings.set(keys::raceWinnings, 0);
+}
+
+std::string_view sceneAfterResults(const Settings& settings, const DriverNames& cars) {
+    if (settings.has(keys::eventReplay)) return scenes::mainMenu;
+    if (readRaceType(settings) == RaceType::Championship) {
+        return isCareer(settings) ? scenes::climbHub : scenes::championshipHub;
+    }
+    return cars.mods().isModSeries(racedCarset(settings)) ? scenes::mainMenu : scenes::raceRewards;
+}
+
+}  // namespace corvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a finished race comes to, without a scene. Places count from 0.
+namespace corvane {
+
+class DriverNames;
+class Settings;
+
+struct ClassifiedCar {
+    int place = 0;
+    int raceNumber = 0;
+    std::string gap;  // "+0.125", "+7 LAPS"; empty for the winner
+};
+
+// The finishers and retirements that the race has stored, by place.
+std::vector<ClassifiedCar> readClassification(const Settings& settings);
+
+int raceExperience(int aiLevel, int place);
+
+// Books the race: experience, the season's round and points, the career's reputations and the best finish. Booking
+// the same race again changes nothing.
+void bookResults(Settings& settings, const DriverNames& cars, int playerPlace);
+
+// The scene that the results lead on to.
+std::string_view sceneAfterResults(const Settings& settings, const DriverNames& cars);
+
+}  // namespace corvane

@@ -1,0 +1,106 @@
+#include "catalogue/car_look.h"
+#include "catalogue/driver_names.h"
+#include "catalogue/mod_data.h"
+#include "championship/race_results.h"
+#include "championship/screens/championship_kit.h"
+#include "championship/screens/championship_screens.h"
+#include "championship/screens/driver_table.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/engine.h"
+#include "online/boards.h"
+#include "online/play_fab_manager.h"
+#include "rules/race_hand_over.h"
+#include "rules/track_data.h"
+#include "save/keys/career.h"
+#include "save/keys/player.h"
+#include "save/keys/race.h"
+#include "save/keys/race_setup.h"
+#include "save/settings.h"
+#include "ui_kit/scene_names.h"
+#include "ui_kit/services.h"
+#include "ui_kit/ui_animate.h"
+
+namespace corvane {
+namespace {
+
+using namespace ui;
+
+std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames& cars) {
+    const std::string carset = racedCarset(settings);
+    if (!DriverNames::isOfficialSeries(carset)) logLine("Must be a mod.. {}", carset);
+    if (settings.has(keys::fixedSeries)) logLine("Series {}", carset);
+    const bool career = SeriesIndex::current(settings) == SeriesIndex::career();
+    const int playerNumber = settings.get(career ? keys::contractedNumber : keys::carChoice);
+
+    std::vector<DriverLine> lines;
+    for (const ClassifiedCar& entry : readClassification(settings)) {
+        const std::optional<CarId> known = cars.fromRaceNumber(carset, entry.raceNumber);
+        const CarId car = known.value_or(CarId{carset, noCarNumber});
+        const bool own = entry.raceNumber == playerNumber;
+        lines.push_back({.place = entry.place,
+                         .car = car,
+                         .number = known ? carLook(cars, car).number : entry.raceNumber,
+                         .name = tableName(cars, car, own && career),
+                         .score = entry.gap,
+                         .own = own});
+    }
+    return lines;
+}
+
+Node<Widget> placeBanner(int place) {
+    const bool won = place == 0;
+    const Color ink = won ? look::accent : look::ink;
+    return row({.gap = 20, .justify = Align::Center}, icon(won ? "trophy" : "flag", 76, ink),
+               column({.justify = Align::Center},
+                      label(won ? "Victory" : "You Finished", look::subheading.colored(look::mutedInk)),
+                      label(ordinal(place + 1), look::figure.sized(84).colored(ink))))
+        .height(136)
+        .with<UIAnimate>(UIAnimate::entrance(10));
+}
+
+Node<Widget> circuitLine(const Circuit& circuit, int laps) {
+    return row({.gap = look::gap, .padding = 12}, picture(circuit.picture).size(150, 76),
+               column({.gap = 2, .justify = Align::Center}, label(circuit.name, look::subheading.sized(30)),
+                      label(fmt::format("{} Laps", laps), look::caption))
+                   .grow())
+        .height(100)
+        .background(look::well);
+}
+
+Node<Widget> summary(const Services& services, int place) {
+    const Settings& settings = services.settings;
+    auto card = panel(placeBanner(place), chosenCarOnTrack(services.cars, "PlayerCar").grow());
+    if (const Circuit* circuit = TrackData::find(settings.get(keys::currentCircuit))) {
+        card->append(circuitLine(*circuit, settings.get(keys::raceLaps)));
+    }
+    card->append(navButton("NextButton", "Continue", sceneAfterResults(settings, services.cars), Emphasis::Primary)
+                     .hotkey(KeyCode::Enter));
+    return card;
+}
+
+void buildResults(Scene& scene, const Services& services, int runningPlace) {
+    bookResults(services.settings, services.cars, runningPlace);
+    services.online.SendLeaderboard(services.settings.get(keys::totalStarts), mostStartsStatistic);
+
+    // A damaged car is classified behind where it ran, and the headline must agree with the list.
+    const std::vector<DriverLine> lines = loadResults(services.settings, services.cars);
+    const auto own = std::ranges::find_if(lines, &DriverLine::own);
+    const int place = own == lines.end() ? runningPlace : own->place;
+
+    showScreen(
+        scene,
+        header("Race Results")
+            .holding(navButton("Leaderboard", "Fastest Laps", scenes::leaderboard, Emphasis::Plain, "stopwatch")),
+        row({.gap = look::gap}, driverTable(services, "resultsFrame", "Gap", lines).grow(3),
+            summary(services, place).grow(2)));
+}
+
+}  // namespace
+
+void addRaceResultsScene(const Services& services, const int& playerPlace) {
+    services.engine.addScene(scenes::raceResults,
+                             [&services, &playerPlace](Scene& scene) { buildResults(scene, services, playerPlace); });
+}
+
+}  // namespace corvane
