@@ -1,0 +1,129 @@
+#include "catalogue/alt_paints.h"
+#include "championship/race_results.h"
+#include "championship/race_rewards.h"
+#include "championship/season.h"
+#include "engine/core/random.h"
+#include "rules/game_data.h"
+#include "rules/race_type.h"
+#include "save/keys/car.h"
+#include "save/keys/player.h"
+#include "save/keys/race.h"
+#include "save/keys/race_setup.h"
+#include "save/keys/season.h"
+#include "support/race_rig.h"
+#include "ui_kit/scene_names.h"
+
+namespace corvane::test {
+namespace {
+
+using enum RaceType;
+
+class Payout : public testing::Test {
+protected:
+    // In a series of AI level 10, whose prize is parts for one fixed car.
+    Rewards pay(RaceType type, int place, int entries = 40, int rounds = 0, std::string_view prize = "Pardine") {
+        SeriesIndex::builtIn(1, 4).makeCurrent(settings);
+        storeRaceType(settings, type);
+        settings.set(keys::seriesPrize, prize);
+        settings.set(keys::playerFinishPosition, place);
+        settings.set(keys::raceEntries, entries);
+        settings.set(keys::championshipReward, rounds > 0 ? 1 : 0);
+        settings.set(keys::seasonLength("14"), rounds);
+        settings.erase(keys::gears, keys::prizeMoney, keys::carGears(prizeCar));
+        return payRewards(settings, rig.cars, random);
+    }
+
+    RaceRig rig;
+    Settings& settings = rig.settings;
+    Random random{1};
+    const CarId prizeCar{"cup20", 48};
+};
+
+TEST_F(Payout, GoesByPlaceFieldAndSeasonLength) {
+    struct Case {
+        RaceType type;
+        int place, entries, rounds;
+        int gears, parts;
+    };
+    // clang-format off
+    constexpr Case cases[] = {
+        {Single, 0, 40, 0, 5, 1}, {Single, 0, 0, 0, 5, 1}, {Single, 3, 10, 0, 3, 1}, {Single, 24, 40, 0, 0, 0},
+        {Championship, 0, 40, 10, 50, 10}, {Championship, 3, 40, 10, 40, 5}, {Championship, 3, 40, 5, 25, 3},
+        {Championship, 30, 40, 9, 5, 0}, {Championship, 30, 40, 7, 0, 0},
+        {Event, 0, 40, 0, 0, 1}, {Event, 1, 40, 0, 0, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        pay(c.type, c.place, c.entries, c.rounds);
+        EXPECT_EQ(settings.get(keys::gears), c.gears);
+        EXPECT_EQ(settings.get(keys::carGears(prizeCar)), c.parts);
+        if (c.place != 0) continue;
+        EXPECT_EQ(settings.get(keys::prizeMoney), c.type == Event ? 1000 : 10000 * std::max(c.rounds, 1));
+    }
+}
+
+TEST_F(Payout, TwoGearsWinAPrizeThreeTimesInEight) {
+    int prizes = 0;
+    for (int race = 0; race < 400; ++race) prizes += pay(Single, 12).prize.has_value();
+    EXPECT_NEAR(prizes, 150, 25);
+}
+
+TEST_F(Payout, WithNoCarLeftToWinThePrizeIsPaidInGears) {
+    for (const auto carset : DriverNames::allWinnableCarsets) {
+        for (const CarId& car : rig.cars.getCars(carset)) settings.set(keys::carClass(car), 6);
+    }
+    EXPECT_FALSE(pay(Single, 0, 40, 0, "Rarity1").prize);
+    EXPECT_EQ(settings.get(keys::gears), 10);
+}
+
+TEST_F(Payout, ACompletedMomentWinsItsSetPrizeFromAnyPlace) {
+    settings.set(keys::momentComplete, 1);
+    settings.set(keys::seriesPrizeAmt, "25");
+    EXPECT_THAT(pay(Event, 9).prize.value().message(), testing::EndsWith(" +25\n(25)"));
+
+    const AltPaint& paint = *std::ranges::find_if(AltPaints::all(), [](auto& alt) { return alt.driver.has_value(); });
+    const CarId car = paint.id().car;
+    settings.set(keys::momentComplete, 1);
+    settings.set(keys::seriesPrizeAmt, liveryName(car, paint.alt));
+    EXPECT_THAT(pay(Event, 9, 40, 0, "AltPaint").prize.value().message(), testing::EndsWith(" Alt Unlocked!"));
+    EXPECT_EQ(settings.get(keys::altUnlocked(car, paint.alt)), 1);
+    EXPECT_EQ(settings.get(keys::altDriver(car)), paint.driver);
+}
+
+TEST_F(Payout, ExperienceRoundsHalvesToEvenAndKnowsTheHighLevels) {
+    EXPECT_EQ(raceExperience(0, 9), 19);
+    EXPECT_EQ(raceExperience(15, 1), 138);
+    EXPECT_EQ(raceExperience(5, 9), 28);
+
+    settings.set(keys::level, 46);
+    settings.set(keys::raceAILevel, 0);
+    bookResults(settings, rig.cars, 0);
+    EXPECT_EQ(settings.get(keys::expInfo), "+100 (100/" + std::to_string(GameData::levelExp(46)) + ")");
+}
+
+TEST_F(Payout, TheClassificationSkipsEmptyPlacesAndWordsEachGap) {
+    settings.set(keys::raceLaps, 10);
+    for (const auto& [place, time] : {std::pair{0, 0}, {1, 1050}, {2, 99999}}) {
+        settings.set(keys::finishPosition(place), place);
+        settings.set(keys::finishTime(place), time);
+    }
+    for (const auto& [place, lap] : {std::pair{2, 1}, {5, 10}, {6, 3}}) {
+        settings.set(keys::dnfPosition(place), place);
+        settings.set(keys::dnfLap(place), lap);
+    }
+    std::vector<std::string> gaps;
+    for (const ClassifiedCar& car : readClassification(settings)) gaps.push_back(car.gap);
+    EXPECT_THAT(gaps, testing::ElementsAre("", "+1.050", "+1 LAP", "+1 LAP", "+7 LAPS"));
+}
+
+TEST_F(Payout, ACareerRaceLeadsToItsHubAndAReplayPastTheRewards) {
+    SeriesIndex::career().makeCurrent(settings);
+    storeRaceType(settings, Championship);
+    EXPECT_EQ(sceneAfterResults(settings, rig.cars), scenes::climbHub);
+    settings.set(keys::eventReplay, 1);
+    EXPECT_EQ(sceneAfterResults(settings, rig.cars), scenes::mainMenu);
+}
+
+}  // namespace
+}  // namespace corvane::test
