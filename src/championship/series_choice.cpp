@@ -4,9 +4,9 @@
 
 #include "catalogue/car_class.h"
 #include "catalogue/mod_data.h"
+#include "catalogue/mods_list.h"
 #include "championship/season.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
 #include "rules/prize_pools.h"
 #include "save/keys/race_setup.h"
 #include "save/keys/season.h"
@@ -71,9 +71,8 @@ std::vector<SeriesOffer> builtInOffers(const SeriesMenu& menu) {
 
 std::vector<SeriesOffer> modOffers(Settings& settings, const ModData& mods) {
     std::vector<SeriesOffer> offers;
-    const std::string modsList = settings.get(keys::modsList);
-    for (const std::string_view entry : split(modsList, ',')) {
-        const std::string_view key = entry.substr(0, entry.find('|'));
+    for (const ModCarset& mod : parseModCarsets(settings.get(keys::modsList))) {
+        const std::string& key = mod.key;
         for (int number = 0; number < seriesPerMod; ++number) {
             const std::optional<std::string> name = mods.getModSeriesName(key, number);
             if (!name) continue;

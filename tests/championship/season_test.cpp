@@ -1,3 +1,5 @@
+#include "save/keys/season.h"
+
 #include <climits>
 
 #include "rules/race_type.h"
@@ -6,7 +8,6 @@
 #include "save/keys/player.h"
 #include "save/keys/race.h"
 #include "save/keys/race_setup.h"
-#include "save/keys/season.h"
 #include "save/keys/store.h"
 #include "support/racing.h"
 #include "ui_kit/scene_names.h"

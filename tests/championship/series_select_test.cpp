@@ -35,6 +35,7 @@ TEST_F(SeriesSelect, ASeriesAboveThePlayersLevelShowsItsTermsButCannotBeChosen) 
     EXPECT_EQ(settings().get(keys::subseriesMinClass), 1);
     EXPECT_EQ(settings().get(keys::seriesPrize), "Rarity1");
 
+    dismissAlert();
     game->tap("Back");
     game->tap("SeriesMenu0");
     game->tap("Back");

@@ -2,6 +2,7 @@
 
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
+#include "catalogue/mods_list.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "catalogue/driver_names.h"
-#include "engine/core/log.h"
 #include "save/keys/car.h"
 #include "save/keys/race_setup.h"
 #include "save/settings.h"
@@ -14,21 +13,6 @@ namespace {
 constexpr int modCarClass = 3;
 
 }  // namespace
-
-std::vector<ModCarset> parseModCarsets(std::string_view modsList) {
-    std::vector<ModCarset> carsets;
-    while (!modsList.empty()) {
-        const std::string_view entry = modsList.substr(0, modsList.find(','));
-        const std::size_t bar = entry.find('|');
-        if (bar == std::string_view::npos) {
-            logLine("The list of mods has an entry without a name: \"{}\"", entry);
-            break;
-        }
-        carsets.push_back({std::string(entry.substr(0, bar)), std::string(entry.substr(bar + 1))});
-        modsList.remove_prefix(std::min(entry.size() + 1, modsList.size()));
-    }
-    return carsets;
-}
 
 CarProgress serviceCar(const DriverNames& cars, const CarId& car) {
     Settings& settings = cars.settings();

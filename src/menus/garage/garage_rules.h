@@ -11,14 +11,6 @@ namespace corvane {
 
 class DriverNames;
 
-struct ModCarset {
-    std::string key;
-    std::string displayName;
-};
-
-// The entries of "ModsList", up to the first one that has no display name.
-std::vector<ModCarset> parseModCarsets(std::string_view modsList);
-
 // Spends a built-in car's parts. A mod car is always the player's, at class C and without parts.
 CarProgress serviceCar(const DriverNames& cars, const CarId& car);
 

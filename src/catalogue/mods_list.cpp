@@ -1,0 +1,24 @@
+#include "catalogue/mods_list.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace corvane {
+
+std::vector<ModCarset> parseModCarsets(std::string_view modsList) {
+    std::vector<ModCarset> carsets;
+    while (!modsList.empty()) {
+        const std::string_view entry = modsList.substr(0, modsList.find(','));
+        const std::size_t bar = entry.find('|');
+        if (bar == std::string_view::npos) {
+            logLine("The list of mods has an entry without a name: \"{}\"", entry);
+            break;
+        }
+        carsets.push_back({std::string(entry.substr(0, bar)), std::string(entry.substr(bar + 1))});
+        modsList.remove_prefix(std::min(entry.size() + 1, modsList.size()));
+    }
+    return carsets;
+}
+
+}  // namespace corvane
