@@ -3,6 +3,7 @@
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
 #include "championship/screens/championship_screens.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/installation.h"
 #include "game/save_notice.h"
 #include "menus/garage/garage.h"
@@ -15,6 +16,7 @@
 #include "race/state/race_state.h"
 #include "rules/event_data.h"
 #include "rules/game_data.h"
+#include "save/keys/player.h"
 #include "save/save_file.h"
 #include "ui_kit/scene_names.h"
 #include "ui_kit/services.h"
@@ -84,6 +86,7 @@ void Game::addScenes() {
 
 void Game::runFrame(double seconds) {
     state_->online->poll();
+    engine().audio().setMuted(state_->save.settings().get(keys::audioOn) == 0);
     engine().runFrame(seconds);
     finishFrame();
 }

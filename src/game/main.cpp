@@ -31,7 +31,8 @@ int main() {
     Game game(platform, {.engine = {.programFolder = programFolder(),
                                     .dataFolder = dataFolder,
                                     .seed = std::random_device()(),
-                                    .screen = window->screen()},
+                                    .screen = window->screen(),
+                                    .audio = AudioOutput::SoundCard},
                          .installationFile = programFolder() / "installation.json"});
     Engine& engine = game.engine();
     if (const TexturePtr logo = engine.resources().texture(ui::logoPicture)) window->setIcon(logo->image());

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "race/effects/race_effects.h"
 #include "race/race_runner.h"
 #include "rules/track_data.h"
 #include "save/keys/player.h"
@@ -17,7 +18,8 @@ int frameRateFor(int fpsLimit) {
 // The race comes first: the state is complete before anything that shows it is made.
 void buildRaceScene(Scene& scene, const RaceServices& services) {
     scene.engine().targetFrameRate = frameRateFor(services.settings.get(keys::fpsLimit));
-    scene.create("Main Camera").add<RaceRunner>(scene, services);
+    auto& runner = scene.create("Main Camera").add<RaceRunner>(scene, services);
+    addRaceEffects(runner);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ Driver::Driver(const Options& options) : lock_(options.dataFolder), pilotRandom_
     game_ = std::make_unique<Game>(platform_, GameConfig{.engine = {.programFolder = options.programFolder,
                                                                     .dataFolder = options.dataFolder,
                                                                     .seed = options.seed,
-                                                                    .screen = options.screen},
+                                                                    .screen = options.screen,
+                                                                    .audio = options.audio},
                                                          .installationFile = options.installationFile});
     wait(1);
 }

@@ -30,6 +30,7 @@ struct Options {
     std::int64_t now = 1'800'000'000;
     Screen screen;
     std::filesystem::path installationFile;
+    AudioOutput audio = AudioOutput::None;
 };
 
 struct Control {
