@@ -12,10 +12,17 @@ namespace {
 // The smaller the body is in its own units, the deeper its dents look.
 constexpr Vec2 bodyLocalSize{9, 6};
 
+BodyShape liveryShape() {
+    BodyShape shape = bodyGrid(CarDamage::vertsX, CarDamage::vertsY, bodyLocalSize, 2.0F * carHalfSize);
+    // A livery is painted with its nose to the left.
+    shape.toCar = Affine::scaling({-1, -1}) * shape.toCar;
+    return shape;
+}
+
 }  // namespace
 
 CarDamage::CarDamage(const RaceRunner& runner, CarState& car, Random& random)
-    : body(car, bodyGrid(vertsX, vertsY, bodyLocalSize, 2.0F * carHalfSize)),
+    : body(car, liveryShape()),
       debris(car, body, random),
       sparks(car, body, random),
       runner_(runner),

@@ -13,7 +13,7 @@ class RaceRunner;
 // `body`, gives `debris` that livery, and gives both effects somewhere to emit.
 class CarDamage final : public Component {
 public:
-    // The body's grid: a row runs from tail to nose, and the first is the car's left side.
+    // The body's grid: it lies on the livery picture evenly, in rows from the top left corner.
     static constexpr int vertsX = 17;
     static constexpr int vertsY = 9;
 
