@@ -8,6 +8,7 @@
 #include "game/save_notice.h"
 #include "menus/garage/garage.h"
 #include "menus/main_menu/main_menu.h"
+#include "menus/settings/settings_ui.h"
 #include "online/connection.h"
 #include "online/play_fab_manager.h"
 #include "online/screens/online_screens.h"
@@ -71,6 +72,7 @@ Game::~Game() {
 void Game::addScenes() {
     const Services& services = state_->services;
     addMainMenuScene(services);
+    addSettingsScene(services);
     addGarageScene(services);
     addPaintBoothScene(services);
     addRaceScenes(engine(), {services.settings, services.cars, services.events, state_->scores, state_->race});

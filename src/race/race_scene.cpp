@@ -4,16 +4,13 @@
 #include "engine/scene/scene.h"
 #include "race/effects/race_effects.h"
 #include "race/race_runner.h"
+#include "rules/frame_rate.h"
 #include "rules/track_data.h"
 #include "save/keys/player.h"
 #include "save/settings.h"
 
 namespace corvane {
 namespace {
-
-int frameRateFor(int fpsLimit) {
-    return fpsLimit == 1 ? 30 : fpsLimit == 3 ? 120 : 60;
-}
 
 // The race comes first: the state is complete before anything that shows it is made.
 void buildRaceScene(Scene& scene, const RaceServices& services) {

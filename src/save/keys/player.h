@@ -26,6 +26,7 @@ inline constexpr IntKey cameraRotate{"CameraRotate"};
 inline constexpr IntKey cameraZoom{"CameraZoom"};
 inline constexpr IntKey wreckFreq{"WreckFreq"};
 inline constexpr IntKey fpsLimit{"FPSLimit"};
+inline constexpr IntKey maxOvertime{"MaxOvertime"};
 inline constexpr IntKey steeringType{"SteeringType"};
 
 // The game clock

@@ -1,0 +1,66 @@
+#include "menus/main_menu/live_texts.h"
+
+#include <fmt/core.h>
+
+#include "rules/event_data.h"
+#include "save/keys/online.h"
+#include "save/settings.h"
+
+namespace corvane {
+namespace {
+
+std::string invitation(std::string_view feature) {
+    return fmt::format("Register a free account to use the online features of the game. This includes {}!", feature);
+}
+
+bool isTimeTrialLive(const Settings& settings) {
+    return !settings.get(keys::liveTimeTrial).empty() && settings.get(keys::liveTimeTrialActive) == 1;
+}
+
+std::string timeTrialText(const Settings& settings, bool isLatestVersion) {
+    const std::string circuit = settings.get(keys::liveTimeTrial);
+    if (isTimeTrialLive(settings)) {
+        return fmt::format(
+            "Set your fastest lap at {} in any race series with an official Cup car this week to enter. "
+            "Top 5 win prizes!",
+            circuit);
+    }
+    if (!circuit.empty()) {
+        return fmt::format("The {} Time Trial has ended. Check the results here to see your ranking!", circuit);
+    }
+    if (!settings.has(keys::playerUsername))
+        return invitation("the weekly Time Trial leaderboard, and live Challenges");
+    if (isLatestVersion) return "There is No Active Time Trial";
+    return fmt::format("You must be on the latest version of the game (v{}) to take part in the Live Time Trial",
+                       settings.get(keys::latestVersion));
+}
+
+std::string tournamentText(const Settings& settings) {
+    if (!settings.get(keys::eventTournament).empty()) {
+        return "Take on the Live Time Trial throughout this tournament to score points!";
+    }
+    if (settings.has(keys::playerUsername)) return "There is currently no active Tournament.";
+    return invitation("upcoming online Tournaments");
+}
+
+std::string challengeText(const Settings& settings, EventData& events) {
+    const std::string moment = settings.get(keys::momentName);
+    if (!moment.empty()) return "Live Moments Challenge\n" + moment;
+    if (settings.get(keys::specialEvent).empty()) return {};
+    const WeeklyEvent* special = events.findEvent(specialEventNumber);
+    return fmt::format("Special Event\n{}", special ? special->name : "");
+}
+
+}  // namespace
+
+LiveTexts LiveTexts::read(const Settings& settings, EventData& events, bool isLatestVersion) {
+    return {.timeTrialIsLive = isTimeTrialLive(settings),
+            .timeTrial = timeTrialText(settings, isLatestVersion),
+            .tournamentTitle = settings.get(keys::eventTournament),
+            .tournament = tournamentText(settings),
+            .challenge = challengeText(settings, events),
+            .versionNotice = isLatestVersion ? "" : "Latest Is v" + settings.get(keys::latestVersion),
+            .news = settings.get(keys::messageAlert)};
+}
+
+}  // namespace corvane

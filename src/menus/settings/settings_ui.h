@@ -1,0 +1,9 @@
+#pragma once
+
+namespace corvane {
+
+struct Services;
+
+void addSettingsScene(const Services& services);
+
+}  // namespace corvane
