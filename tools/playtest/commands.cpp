@@ -82,6 +82,14 @@ void moveClock(Driver& driver, const Arguments& arguments) {
     driver.platform().wallClock += std::llround(arguments.number(1, -longestClockMove, longestClockMove));
 }
 
+void pick(Driver& driver, const Arguments& arguments) {
+    if (arguments[1].is_null()) {
+        driver.platform().nextPick = PickedFile{.outcome = PickedFile::Outcome::Cancelled};
+    } else {
+        driver.platform().pick(arguments.text(1));
+    }
+}
+
 void shot(Driver& driver, const Arguments& arguments) {
     const std::string path = arguments.text(1);
     if (!writeFileAtomically(path, encodePng(driver.shot()))) throw Failure("cannot write " + path);
@@ -135,6 +143,7 @@ constexpr Command commands[] = {
     {"release", 0, {}, [](Driver& d, const Arguments&) { d.release(); }},
     {"type", 2, {}, [](Driver& d, const Arguments& a) { d.type(a.text(1), a.text(2)); }},
     {"slide", 2, {}, [](Driver& d, const Arguments& a) { d.slide(a.text(1), a.integer(2)); }},
+    {"pick", 1, {}, pick},
     {"escape", 0, {}, [](Driver& d, const Arguments&) { d.press(KeyCode::Escape); }},
     {"shot", 1, {}, shot},
 };

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/platform/credential_store.h"
+#include "engine/platform/file_picker.h"
 #include "engine/platform/platform.h"
 
 namespace corvane::playtest {
+
+class ScriptedFilePicker : public FilePicker {
+public:
+    explicit ScriptedFilePicker(std::optional<PickedFile> answer) : answer_(std::move(answer)) {}
+
+    std::optional<PickedFile> poll() override { return answer_; }
+
+private:
+    std::optional<PickedFile> answer_;
+};
 
 // A machine that does what it is told and touches nothing of the real one.
 class ScriptedPlatform : public Platform {
@@ -16,6 +28,11 @@ public:
     CredentialStore& credentials() override { return secrets; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     std::string clipboardText() const override { return clipboard; }
+    std::unique_ptr<FilePicker> pickFile(const FileRequest&) override {
+        return std::make_unique<ScriptedFilePicker>(std::exchange(nextPick, PickedFile{}));
+    }
+
+    void pick(std::filesystem::path file) { nextPick = {PickedFile::Outcome::Picked, std::move(file)}; }
 
     static constexpr int framesPerSecond = 60;
 
@@ -25,6 +42,8 @@ public:
     CredentialStore secrets;
     std::string clipboard;
     std::vector<std::string> openedUrls;
+    // What the next file picker answers; with none it stays open. Those after it are cancelled.
+    std::optional<PickedFile> nextPick = PickedFile{};
 };
 
 }  // namespace corvane::playtest

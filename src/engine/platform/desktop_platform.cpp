@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/platform/file_picker.h"
 
 namespace corvane {
 
@@ -35,6 +36,10 @@ void DesktopPlatform::openUrl(const std::string& url) {
 std::string DesktopPlatform::clipboardText() const {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
+}
+
+std::unique_ptr<FilePicker> DesktopPlatform::pickFile(const FileRequest& request) {
+    return openDesktopFilePicker(request);
 }
 
 std::filesystem::path userDataFolder(std::string_view application) {

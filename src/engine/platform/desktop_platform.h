@@ -18,6 +18,7 @@ public:
     CredentialStore& credentials() override { return *keyring_; }
     void openUrl(const std::string& url) override;
     std::string clipboardText() const override;
+    std::unique_ptr<FilePicker> pickFile(const FileRequest& request) override;
 
 private:
     std::unique_ptr<CredentialStore> keyring_;

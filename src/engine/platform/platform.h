@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace corvane {
 
 class CredentialStore;
+class FilePicker;
+struct FileRequest;
 
 // What the game asks of the machine that it runs on. The playtest driver has a stand-in.
 class Platform {
@@ -22,6 +25,8 @@ public:
     // In the player's browser.
     virtual void openUrl(const std::string& url) = 0;
     virtual std::string clipboardText() const = 0;
+    // Never null.
+    virtual std::unique_ptr<FilePicker> pickFile(const FileRequest& request) = 0;
 };
 
 }  // namespace corvane
