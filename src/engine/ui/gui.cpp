@@ -51,18 +51,20 @@ void Gui::label(const Rect& rect, std::string_view text) {
     label.setStyle(inUnits(skin.label));
 }
 
-void Gui::picture(const Rect& rect, TexturePtr texture) {
-    control<Picture>(Kind::Picture, rect, [] { return ui::picture(); }).setTexture(std::move(texture));
+void Gui::picture(const Rect& rect, TexturePtr texture, Color tint) {
+    Picture& picture = control<Picture>(Kind::Picture, rect, [] { return ui::picture(); });
+    picture.setTexture(std::move(texture));
+    picture.tint = tint;
 }
 
-bool Gui::button(const Rect& rect, std::string_view caption, std::optional<KeyCode> hotkey) {
+bool Gui::button(const Rect& rect, std::string_view caption, std::optional<KeyCode> hotkey, std::string_view name) {
     Button& button = control<Button>(Kind::Button, rect, [&] {
         auto node = ui::button(ui::label("", {})).padding({8, 0});
         if (hotkey) node->hotkeys = {*hotkey};
         node->onClick = [this, &widget = *node] { activated_.push_back(&widget); };
         return node;
     });
-    button.name = caption;
+    button.name = name.empty() ? caption : name;
     button.background = skin.button;
     auto& label = static_cast<Label&>(*button.widgets().front());
     label.setText(caption);
@@ -74,10 +76,11 @@ std::string Gui::textField(const Rect& rect, std::string_view text, int maxChara
     InputField& field = control<InputField>(Kind::Field, rect, [&] {
         InputStyle style = skin.field;
         style.text = inUnits(style.text);
-        auto node = ui::make<InputField>("", style).name(std::string(name));
+        auto node = ui::make<InputField>("", style);
         node->onChange = [this, &widget = *node](const std::string&) { activated_.push_back(&widget); };
         return node;
     });
+    field.name = name;
     field.maxCharacters = maxCharacters;
     if (!takeActivation(field)) field.setText(text);
     return field.text();

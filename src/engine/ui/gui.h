@@ -27,9 +27,10 @@ public:
 
     void box(const Rect& rect);
     void label(const Rect& rect, std::string_view text);
-    void picture(const Rect& rect, TexturePtr texture);
-    // True once for each tap.
-    bool button(const Rect& rect, std::string_view caption, std::optional<KeyCode> hotkey = {});
+    void picture(const Rect& rect, TexturePtr texture, Color tint = colors::white);
+    // True once for each tap. A `name` tells buttons of one caption apart.
+    bool button(const Rect& rect, std::string_view caption, std::optional<KeyCode> hotkey = {},
+                std::string_view name = {});
     // Answers the text as the player has left it.
     std::string textField(const Rect& rect, std::string_view text, int maxCharacters, std::string_view name);
 
