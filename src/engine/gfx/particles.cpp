@@ -1,0 +1,48 @@
+#include "engine/gfx/particles.h"
+
+#include "engine/gfx/canvas.h"
+
+namespace corvane {
+
+ParticleSystem::ParticleSystem(const ParticleLook& look, TexturePtr texture)
+    : look_(look), texture_(std::move(texture)) {
+    particles_.reserve(look.capacity);
+}
+
+void ParticleSystem::emit(const Particle& particle) {
+    if (std::ssize(particles_) < look_.capacity && particle.life > 0 && particle.size > 0)
+        particles_.push_back(particle);
+}
+
+void ParticleSystem::advance(float seconds) {
+    for (Particle& particle : particles_) {
+        particle.position += particle.velocity * seconds;
+        particle.age += seconds;
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+}
+
+void ParticleSystem::draw(Canvas& canvas, float secondsAgo) const {
+    for (const Particle& particle : particles_) {
+        const float rewind = std::min(secondsAgo, particle.age);
+        const float spent = (particle.age - rewind) / particle.life;
+        const float size =
+            particle.size * std::lerp(look_.startScale, look_.endScale, std::min(spent / look_.scaleUntil, 1.0F));
+        const Vec2 centre = particle.position - particle.velocity * rewind;
+        if (!canvas.sees(Rect::around(centre, Vec2(size)))) continue;
+
+        const float speed = std::hypot(particle.velocity.x, particle.velocity.y);
+        const Vec2 heading = speed > 0 ? particle.velocity / speed : Vec2{1, 0};
+        const Vec2 along = heading * (size * look_.lengthScale + speed * look_.velocityScale) / 2.0F;
+        const Vec2 across = Vec2{-heading.y, heading.x} * size / 2.0F;
+        const Color color =
+            spent > look_.fadeFrom ? particle.color.faded((1 - spent) / (1 - look_.fadeFrom)) : particle.color;
+        const Vertex corners[] = {{centre - along - across, color, {0, 0}},
+                                  {centre + along - across, color, {1, 0}},
+                                  {centre + along + across, color, {1, 1}},
+                                  {centre - along + across, color, {0, 1}}};
+        canvas.quad(texture_.get(), corners);
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,96 @@
+#include "race/view/car_view.h"
+
+#include <array>
+
+#include "catalogue/livery_layout.h"
+#include "engine/gfx/canvas.h"
+#include "engine/scene/scene.h"
+#include "race/effects/car_damage.h"
+#include "race/state/car_state.h"
+#include "race/track_geometry.h"
+#include "ui_kit/car_picture.h"
+
+namespace corvane {
+namespace {
+
+constexpr Rect picture{-1, -0.5F, 2, 1};
+constexpr Vec2 shadowOffset{-0.1F, -0.08F};
+constexpr int columns = CarDamage::vertsX;
+constexpr int rows = CarDamage::vertsY;
+
+constexpr auto gridIndices = [] {
+    std::array<int, (columns - 1) * (rows - 1) * 6> indices{};
+    auto next = indices.begin();
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
+            for (const int corner : {0, 1, columns + 1, 0, columns + 1, columns})
+                *next++ = row * columns + column + corner;
+        }
+    }
+    return indices;
+}();
+
+void drawFlat(Canvas& canvas, const Texture* texture, const Affine& map, const Rect& rect, Color tint) {
+    const Vertex corners[] = {{map * rect.position(), tint, {0, 0}},
+                              {map * Vec2{rect.right(), rect.y}, tint, {1, 0}},
+                              {map * Vec2{rect.right(), rect.bottom()}, tint, {1, 1}},
+                              {map * Vec2{rect.x, rect.bottom()}, tint, {0, 1}}};
+    canvas.quad(texture, corners);
+}
+
+const Texture* sizedFor(const TexturePtr& texture, const Canvas& canvas, float worldLength) {
+    return texture ? &texture->reducedFor(texture->size().x / (worldLength * canvas.toPixels().scale())) : nullptr;
+}
+
+Affine shownPose(const Object& object) {
+    const Transform shown = object.shownTransform();
+    return Affine::translation({shown.position.x, shown.position.z}) * Affine::rotation(-shown.yaw);
+}
+
+}  // namespace
+
+CarView::CarView(const Object& object, const CarState& car, const DriverNames& cars)
+    : object_(object), car_(car), damage_(object.get<CarDamage>()), mesh_(columns * rows) {
+    const PictureLoader load = pictureLoader(object.scene().engine());
+    livery_ = liveryPicture(cars, car.look, load);
+    if (car.look.showsDecal) decal_ = load(numberDecalName(car.look.number));
+}
+
+Affine CarView::pictureToWorld() const {
+    return shownPose(object_) * Affine{.xAxis = {0, -carHalfSize.y}, .yAxis = {-2 * carHalfSize.x, 0}};
+}
+
+void CarView::drawShadow(Canvas& canvas) {
+    drawLivery(canvas, shadowOffset, colors::black.faded(0.42F));
+}
+
+void CarView::drawBody(Canvas& canvas) {
+    drawLivery(canvas, {0, 0}, colors::white);
+    if (decal_) drawDecal(canvas);
+}
+
+void CarView::drawLivery(Canvas& canvas, Vec2 offset, Color tint) {
+    const Affine toWorld = Affine::translation(offset) * pictureToWorld();
+    if (!canvas.sees(toWorld.bounds(picture))) return;
+    const Texture* texture = sizedFor(livery_, canvas, picture.width);
+    if (!damage_ || damage_->body.DentAmount() == 0) return drawFlat(canvas, texture, toWorld, picture, tint);
+
+    const Affine bodyToWorld =
+        Affine::translation(offset) * shownPose(object_) * car_.toWorld().inverse() * damage_->body.toWorld();
+    for (int index = 0; index < columns * rows; ++index) {
+        const Vec2 uv = Vec2{index % columns, index / columns} / Vec2{columns - 1, rows - 1};
+        mesh_[index] = {bodyToWorld * damage_->body.vertices()[index], tint, uv};
+    }
+    canvas.mesh(texture, mesh_, gridIndices);
+}
+
+void CarView::drawDecal(Canvas& canvas) const {
+    const DecalSpot spot = decalSpot(car_.look.decal, picture);
+    if (spot.square.empty()) return;
+    const Affine toWorld =
+        pictureToWorld() * Affine::translation(spot.square.centre()) * Affine::rotation(spot.clockwiseDegrees);
+    drawFlat(canvas, sizedFor(decal_, canvas, spot.square.width), toWorld, Rect::around({0, 0}, spot.square.size()),
+             colors::white);
+}
+
+}  // namespace corvane

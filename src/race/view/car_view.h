@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/texture.h"
+
+namespace corvane {
+
+class Canvas;
+class CarDamage;
+class DriverNames;
+class Object;
+struct CarState;
+
+// Draws one car in the world: its livery on its dented body, its decal and its shadow. Its arguments must outlive it.
+class CarView {
+public:
+    CarView(const Object& object, const CarState& car, const DriverNames& cars);
+
+    const TexturePtr& livery() const { return livery_; }
+
+    void drawShadow(Canvas& canvas);
+    void drawBody(Canvas& canvas);
+
+private:
+    // From the picture, 2 by 1 about its centre, to the world.
+    Affine pictureToWorld() const;
+    void drawLivery(Canvas& canvas, Vec2 offset, Color tint);
+    void drawDecal(Canvas& canvas) const;
+
+    const Object& object_;
+    const CarState& car_;
+    const CarDamage* damage_;  // null for a mod's car
+    TexturePtr livery_;
+    TexturePtr decal_;
+    std::vector<Vertex> mesh_;
+};
+
+}  // namespace corvane

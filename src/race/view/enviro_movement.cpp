@@ -1,0 +1,73 @@
+#include "race/view/enviro_movement.h"
+
+#include "race/state/race_state.h"
+#include "race/track_geometry.h"
+
+namespace corvane {
+namespace {
+
+constexpr float maxScrollSpeed = 0.15F;  // in tiles, before hackScaler
+constexpr float hackScaler = 0.5F;
+constexpr float minPacingSpeed = 0.01F;
+
+float groundSpeed(const RaceState& race) {
+    if (race.playerCar().wreckOver) return 0;
+    const auto trackSpeedOffset = static_cast<float>(race.layout.speedOffset);
+    const float wreckOffsetMulti = (controlSpeed - trackSpeedOffset + race.playerCar().wreckDecel) / controlSpeed;
+    const float scrollCalc = race.director.carSpeedOffset / 750 + trackSpeedOffset / 3500;
+    const float tiles = (maxScrollSpeed - scrollCalc) * wreckOffsetMulti * hackScaler + minPacingSpeed;
+    return std::clamp(tiles, 0.0F, 1.0F) * EnviroMovement::tileLength;
+}
+
+}  // namespace
+
+EnviroMovement::EnviroMovement(const RaceState& race) : race_(race) {
+    stretches_.fill(stretchAt(lapPosition()));
+}
+
+void EnviroMovement::step() {
+    speed_ = groundSpeed(race_);
+    distance_ += speed_;
+    if (speed_ == 0) return;
+
+    // A wreck covers too little ground to say where the lap will take it.
+    const bool crashed = race_.playerCar().hasCrashed();
+    const int position = lapPosition();
+    while (static_cast<double>(newestTile_) < distance_ / tileLength + tilesAhead) {
+        const float stepsAway = crashed ? 0 : tileLength * (tilesAhead + 1) / std::max(speed_, minPacingSpeed);
+        stretches_[++newestTile_ % tilesKept] = stretchAt(position + static_cast<int>(stepsAway));
+    }
+
+    const int lapSteps = std::max(race_.layout.lapSteps(), 1);
+    const int stepsToLine = (race_.layout.startLine - position + lapSteps) % lapSteps;
+    if (!crashed && stepsToLine < lapSteps / 2)
+        startLine_ = distance_ + static_cast<float>(stepsToLine) * speed_ + carHalfSize.y;
+}
+
+Stretch EnviroMovement::stretchOf(std::int64_t tile) const {
+    return stretches_[std::clamp(tile, newestTile_ - tilesKept + 1, newestTile_) % tilesKept];
+}
+
+int EnviroMovement::lapPosition() const {
+    int position = 0;
+    for (int turn = 1; turn <= race_.layout.turns; ++turn) {
+        const TrackSection& section = race_.layout.sections[turn - 1];
+        const int steps = section.straight + section.cornerSteps();
+        if (turn == race_.director.turn) return position + std::min(race_.director.straightcounter, steps);
+        position += steps;
+    }
+    return 0;
+}
+
+Stretch EnviroMovement::stretchAt(int lapPosition) const {
+    int left = lapPosition % std::max(race_.layout.lapSteps(), 1);
+    for (int turn = 0; turn < race_.layout.turns; ++turn) {
+        const TrackSection& section = race_.layout.sections[turn];
+        if (left < section.straight) return turn == 0 ? Stretch::Front : Stretch::Straight;
+        left -= section.straight + section.cornerSteps();
+        if (left < 0) break;
+    }
+    return Stretch::Corner;
+}
+
+}  // namespace corvane

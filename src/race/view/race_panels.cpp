@@ -1,0 +1,138 @@
+#include "race/race_buttons.h"
+#include "race/state/race_state.h"
+#include "race/view/race_hud.h"
+#include "ui_kit/kit.h"
+
+namespace corvane {
+namespace {
+
+using namespace ui;
+
+constexpr Color placeYellow = Color::rgb(0xFFEB04);
+
+// A card at the side, which leaves the player's car in view.
+Node<Widget> card(std::string name, std::string_view title, Color color, AnyNode auto&&... contents) {
+    return stack(panel(label(title, look::title.colored(color)), divider(), contents...)
+                     .width(400)
+                     .margin(look::screenMargin)
+                     .place(Align::End, Align::Center))
+        .name(std::move(name))
+        .background({.fill = look::ground.faded(0.3F)});
+}
+
+class RacePanels : public Widget {
+public:
+    RacePanels(const RaceState& race, RaceButtons& buttons) : race_(race), buttons_(buttons) {
+        append(button(icon("pause", 24))
+                   .name("pauseGame")
+                   .size(64, 48)
+                   .margin(8)
+                   .background(hudPlate)
+                   .place(Align::End, Align::Start)
+                   .hotkey(KeyCode::Escape)
+                   .onClick([this] { buttons_.pauseGame(); })
+                   .bind(pause_));
+        if (race.challenge) addGoals();
+        append(stack().bind(standstill_));
+        add<EachFrame>([this] { refresh(); });
+    }
+
+private:
+    struct Goal {
+        Label* text = nullptr;
+        Picture* mark = nullptr;
+        bool met = false;
+    };
+
+    void addGoals() {
+        Widget& list = append(column({.gap = 4, .padding = {12, 8}})
+                                  .name("ChallengesContainer")
+                                  .background(hudPlate)
+                                  .margin({8, scoreboardHeight, 0, 0})
+                                  .place(Align::Start, Align::Start));
+        for (const ChallengeRow& criterion : race_.challenge->rows) {
+            Goal& goal = goals_.emplace_back();
+            list.append(row({.gap = 8, .align = Align::Center},
+                            label("", look::body.sized(17)).size(290, 26).bind(goal.text),
+                            icon("cross", 22).bind(goal.mark))
+                            .name(criterion.key));
+        }
+    }
+
+    void refresh() {
+        for (std::size_t index = 0; index < goals_.size(); ++index) {
+            const ChallengeRow& criterion = race_.challenge->rows[index];
+            Goal& goal = goals_[index];
+            goal.text->setText(criterion.label);
+            if (std::exchange(goal.met, criterion.met) != criterion.met)
+                goal.mark->setResource(criterion.met ? "Icons/tick" : "Icons/cross");
+        }
+        if (std::exchange(status_, race_.status()) == race_.status()) return;
+        pause_->setActive(status_ == RaceStatus::Running);
+        standstill_->destroyChildren();
+        standstill_->append(panelOfStatus());
+    }
+
+    Node<Button> wayOn(std::string name, std::string_view caption, void (RaceButtons::*operation)(),
+                       Emphasis emphasis = Emphasis::Primary) {
+        return textButton(caption, emphasis).name(std::move(name)).onClick([this, operation] {
+            (buttons_.*operation)();
+        });
+    }
+
+    Node<Widget> panelOfStatus() {
+        switch (status_) {
+            case RaceStatus::Running: break;
+            case RaceStatus::Paused:
+                return card("PauseMenu", "Paused", look::ink,
+                            wayOn("unpauseGame", "Resume", &RaceButtons::unpauseGame).hotkey(KeyCode::Escape),
+                            wayOn("quitRace", "Quit Race", &RaceButtons::quitRace, Emphasis::Plain));
+            case RaceStatus::Caution:
+                return cautionSummary("Caution", wayOn("CautionRestart", "Restart", &RaceButtons::restartRace));
+            case RaceStatus::Retired: return cautionSummary("Retired", results());
+            case RaceStatus::Finished: return finish();
+            case RaceStatus::Won:
+                return card("ChallengeWon", "Challenge Complete", look::good,
+                            wayOn("endChallenge", "Continue", &RaceButtons::endChallenge));
+            case RaceStatus::Lost:
+                return card("ChallengeLost", "Challenge Failed", look::bad,
+                            label(race_.challenge->endMessage, look::body.wrapped()).name("ChallengeEndMessage"),
+                            wayOn("retryChallenge", "Retry", &RaceButtons::retryChallenge),
+                            wayOn("quitChallenge", "Quit", &RaceButtons::quitChallenge, Emphasis::Plain));
+        }
+        return stack();
+    }
+
+    Node<Button> results() { return wayOn("showResults", "Results", &RaceButtons::showResults); }
+
+    Node<Widget> cautionSummary(std::string_view title, Node<Button> next) {
+        const CautionSummary& summary = *race_.cautionSummary;
+        return card("CautionMenu", title, look::accent, label(summary.carsInvolved, look::strong).name("CarsInvolved"),
+                    label(summary.wreckDamage, look::body).name("WreckDamage").active(!summary.wreckDamage.empty()),
+                    std::move(next));
+    }
+
+    Node<Widget> finish() {
+        return row({.padding = {64, 60, 64, 36}, .align = Align::End},
+                   label("P" + std::to_string(race_.order.position + 1), look::figure.sized(180).colored(placeYellow))
+                       .height(190),
+                   spacer(), results().size(300, 84).margin({0, 0, 0, 30}))
+            .background({.fill = look::ground.faded(0), .fadeTo = look::ground.faded(0.95F)})
+            .place(Align::Stretch, Align::End);
+    }
+
+    const RaceState& race_;
+    RaceButtons& buttons_;
+    RaceStatus status_ = RaceStatus::Running;
+    std::vector<Goal> goals_;
+    Widget* pause_ = nullptr;
+    Widget* standstill_ = nullptr;
+};
+
+}  // namespace
+
+Node<Widget> racePanels(const RaceState& race, RaceButtons& buttons) {
+    return make<RacePanels>(race, buttons);
+}
+
+}  // namespace corvane

@@ -1,0 +1,127 @@
+#include "race/view/race_view.h"
+
+#include "engine/engine.h"
+#include "engine/gfx/canvas.h"
+#include "engine/resources.h"
+#include "engine/scene/scene.h"
+#include "race/effects/car_damage.h"
+#include "race/race_runner.h"
+#include "race/state/race_state.h"
+#include "race/track_geometry.h"
+
+namespace corvane {
+namespace {
+
+// Without roll the cars run to the left, with the wall above them.
+constexpr Affine worldToUpright{.xAxis = {0, -1}, .yAxis = {-1, 0}};
+constexpr float cameraLockEasing = 0.15F;
+
+constexpr ParticleLook smokeLook{
+    .capacity = 160, .fadeFrom = 0.2F, .startScale = 0.6F, .endScale = 2, .lengthScale = 1.3F};
+constexpr int stepsBetweenPuffs = 3;
+constexpr Color tireSmokeColor = Color::rgb(0xDCDCDC);
+constexpr Color engineSmokeColor = Color::rgb(0x87879B);
+// The race gives its emitters' speeds and sizes in these fractions of a world unit.
+constexpr float emitterSpeedUnit = 0.2F;
+constexpr float emitterSizeUnit = 0.1F;
+
+ParticleLook particleLook(const DamageParticleLook& look) {
+    return {look.maxParticles, look.fadeFrom,    look.startScale,   look.endScale,
+            look.scaleUntil,   look.lengthScale, look.velocityScale};
+}
+
+EmitParticle emitInto(ParticleSystem& system) {
+    return [&system](const DamageParticle& particle) {
+        system.emit({particle.position, particle.velocity, particle.color, particle.size, particle.life});
+    };
+}
+
+Engine& engineOf(const RaceRunner& runner) {
+    return runner.carObjects().front()->scene().engine();
+}
+
+}  // namespace
+
+RaceView::RaceView(const RaceRunner& runner)
+    : runner_(runner),
+      race_(runner.state()),
+      scenery_(engineOf(runner).resources(), race_),
+      smoke_(smokeLook, engineOf(runner).resources().texture("Scenery/puff")),
+      debris_(particleLook(CarDamageDebris::look)),
+      sparks_(particleLook(CarDamageSparks::look)),
+      camera_{.roll = race_.director.cameraRoll},
+      lastCamera_(camera_) {
+    for (std::size_t index = 0; index < race_.field.size(); ++index) {
+        const Object& object = *runner.carObjects()[index];
+        const CarView& car = cars_.emplace_back(object, race_.field[index], runner.services().cars);
+        if (auto* damage = object.get<CarDamage>()) bindDamage(*damage, car);
+    }
+}
+
+void RaceView::bindDamage(CarDamage& damage, const CarView& car) {
+    damage.debris.setLivery(car.livery() ? &car.livery()->image() : nullptr);
+    damage.debris.emit = emitInto(debris_);
+    damage.sparks.emit = emitInto(sparks_);
+}
+
+void RaceView::afterStep() {
+    lastCamera_ = camera_;
+    camera_.roll = race_.director.cameraRoll;
+    const CarState& player = race_.playerCar();
+    if (player.hasCrashed()) camera_.x = std::lerp(camera_.x, player.position.x, cameraLockEasing);
+
+    scenery_.step();
+    for (ParticleSystem* system : {&smoke_, &debris_, &sparks_}) system->advance(stepSeconds);
+    for (const CarState& car : race_.field) {
+        if (car.sparksLeft.playing) emitSparks(car, car.sparksLeft, -1);
+        if (car.sparksRight.playing) emitSparks(car, car.sparksRight, 1);
+        if (car.tireSmoke.playing) emitSmoke(car, car.tireSmoke, {0, -0.6F}, tireSmokeColor);
+        if (car.engineSmoke.playing) emitSmoke(car, car.engineSmoke, {0, 0.6F}, engineSmokeColor);
+    }
+}
+
+void RaceView::emitSparks(const CarState& car, const Emitter& emitter, float side) {
+    if (emitter.maxParticles.value_or(1) <= 0) return;
+    Random& random = engine().effectsRandom();
+    const float speed = emitter.startSpeed.value_or(70) * emitterSpeedUnit * random.range(0.5F, 1.0F);
+    sparks_.emit({.position = car.toWorld() * (carHalfSize * Vec2{side, random.range(-0.8F, 0.8F)}),
+                  .velocity = {random.range(-1.5F, 1.5F), -speed},
+                  .color = Color::rgb(0xFFA020).mixed(Color::rgb(0xFFF6C0), random.value()),
+                  .size = 0.06F,
+                  .life = random.range(0.15F, 0.35F)});
+}
+
+void RaceView::emitSmoke(const CarState& car, const Emitter& emitter, Vec2 source, Color color) {
+    constexpr float thinnest = 0.2F;
+    // Smoke out of sight would use up the puffs that the player can see.
+    const bool near = std::abs(car.position.y - race_.playerCar().position.y) < 2.5F * race_.director.cameraSize;
+    if (!near || (race_.steps + car.carNum) % stepsBetweenPuffs != 0 || emitter.maxParticles.value_or(1) <= 0) return;
+    Random& random = engine().effectsRandom();
+    const float opacity = emitter.color ? thinnest + static_cast<float>(emitter.color->a) / 255 : 0.5F;
+    smoke_.emit(
+        {.position = car.toWorld() * source,
+         .velocity = {random.range(-0.7F, 0.7F), -std::max(emitter.startSpeed.value_or(40), 0.0F) * emitterSpeedUnit},
+         .color = color.faded(opacity),
+         .size = emitter.startSize.value_or(8) * emitterSizeUnit,
+         .life = random.range(0.5F, 0.8F)});
+}
+
+void RaceView::onDraw(Canvas& canvas) {
+    const float fraction = scene().stepFraction();
+    const Vec2 screen = engine().screen().units();
+    const Vec2 centre{std::lerp(lastCamera_.x, camera_.x, fraction),
+                      runner_.carObjects().front()->shownTransform().position.z};
+    const Affine worldToScreen =
+        Affine::translation(screen / 2.0F) * Affine::rotation(std::lerp(lastCamera_.roll, camera_.roll, fraction)) *
+        Affine::scaling(Vec2(screen.y / 2 / race_.director.cameraSize)) * worldToUpright * Affine::translation(-centre);
+
+    const Canvas::Saved saved(canvas);
+    canvas.transform(worldToScreen);
+    scenery_.draw(canvas, worldToScreen.inverse().bounds({0, 0, screen.x, screen.y}), centre.y, fraction);
+    for (CarView& car : cars_) car.drawShadow(canvas);
+    for (CarView& car : cars_) car.drawBody(canvas);
+    for (const ParticleSystem* system : {&smoke_, &debris_, &sparks_})
+        system->draw(canvas, (1 - fraction) * stepSeconds);
+}
+
+}  // namespace corvane

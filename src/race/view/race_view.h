@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/particles.h"
+#include "engine/scene/component.h"
+#include "race/view/car_view.h"
+#include "race/view/scenery.h"
+
+namespace corvane {
+
+class RaceRunner;
+struct Emitter;
+
+// Draws the world of a race through a camera that follows the player and rolls through the corners. It only reads the
+// race, and joins the scene after the cars' damage.
+class RaceView final : public Component {
+public:
+    explicit RaceView(const RaceRunner& runner);
+
+    void afterStep() override;
+    void onDraw(Canvas& canvas) override;
+
+private:
+    struct Camera {
+        float x = 0;
+        float roll = 0;
+    };
+
+    void bindDamage(CarDamage& damage, const CarView& car);
+    void emitSparks(const CarState& car, const Emitter& emitter, float side);
+    void emitSmoke(const CarState& car, const Emitter& emitter, Vec2 source, Color color);
+
+    const RaceRunner& runner_;
+    const RaceState& race_;
+    Scenery scenery_;
+    std::vector<CarView> cars_;
+    ParticleSystem smoke_;
+    ParticleSystem debris_;
+    ParticleSystem sparks_;
+    Camera camera_;
+    Camera lastCamera_;
+};
+
+}  // namespace corvane
