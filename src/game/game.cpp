@@ -2,6 +2,7 @@
 
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
+#include "championship/prizes/prize_screens.h"
 #include "championship/screens/championship_screens.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/installation.h"
@@ -9,6 +10,7 @@
 #include "menus/garage/garage.h"
 #include "menus/main_menu/main_menu.h"
 #include "menus/settings/settings_ui.h"
+#include "menus/store/store_ui.h"
 #include "online/connection.h"
 #include "online/play_fab_manager.h"
 #include "online/screens/online_screens.h"
@@ -53,6 +55,8 @@ struct Game::State {
         connectBackend(installation, engine.platform(), engine.dataFolder(), save.settings(), cars);
     OnlineScoreBoard scores{*online};
     RaceState race;
+    std::vector<StorePick> weeklyPicks;
+    std::optional<CarPrize> lastPrize;
 
     Services services{engine, save.settings(), installation, mods, cars, gameData, events, *online};
 };
@@ -73,6 +77,9 @@ void Game::addScenes() {
     const Services& services = state_->services;
     addMainMenuScene(services);
     addSettingsScene(services);
+    addStoreScene(services, state_->weeklyPicks);
+    addPrizeCollectionScene(services, state_->lastPrize);
+    addClassicPrizeScene(services);
     addGarageScene(services);
     addPaintBoothScene(services);
     addRaceScenes(engine(), {services.settings, services.cars, services.events, state_->scores, state_->race});

@@ -12,6 +12,7 @@ inline constexpr std::string_view garage = "Menus/Garage";
 inline constexpr std::string_view paintBooth = "Menus/PaintBooth";
 inline constexpr std::string_view store = "Menus/Store";
 inline constexpr std::string_view prizeCollection = "Menus/PrizeCollection";
+inline constexpr std::string_view classicPrize = "Menus/ClassicPrize";
 
 inline constexpr std::string_view mods = "Menus/Mods";
 inline constexpr std::string_view circuitEditor = "Menus/CircuitEditor";

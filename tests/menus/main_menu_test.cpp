@@ -147,6 +147,20 @@ TEST_F(MainMenu, TheAccountButtonLeadsToTheLoginOrTheRememberedAccount) {
     EXPECT_EQ(game->scene(), scenes::myAccount);
 }
 
+TEST_F(MainMenu, LeadsToTheScreensAndEachLeadsBack) {
+    const std::pair<const char*, std::string_view> ways[] = {
+        {"Race", scenes::seriesSelect},       {"Garage", scenes::garage},         {"Store", scenes::store},
+        {"LiveTimeTrial", scenes::timeTrial}, {"Tournament", scenes::tournament}, {"Settings", scenes::settings},
+    };
+    dismissAlert();
+    for (const auto& [control, scene] : ways) {
+        game->tap(control);
+        EXPECT_EQ(game->scene(), scene);
+        game->tap("Back");
+        ASSERT_EQ(game->scene(), scenes::mainMenu) << control;
+    }
+}
+
 TEST_F(MainMenu, OffersOnlyTheLinksThatTheInstallationHas) {
     folder.write("installation.json", R"({"websiteUrl": "https://example.com/corvane"})");
     options.installationFile = folder.path() / "installation.json";

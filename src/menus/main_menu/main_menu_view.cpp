@@ -153,7 +153,7 @@ Node<Widget> liveTiles(MainMenuView& view) {
                      .holding(tag(chip("Live", look::good)).bind(view.timeTrialLiveTag).active(false));
     auto cup = wordyTile(tournament, label("", tileText).name("EventTournamentDesc").bind(view.tournamentDesc))
                    .holding(tag(chip("")).name("EventTournamentTitle").bind(view.tournamentTitle));
-    auto moments = tile(challenges, label("", tileText).name("LiveChallenge").bind(view.liveChallenge));
+    auto moments = wordyTile(challenges, label("", tileText).name("LiveChallenge").bind(view.liveChallenge));
     return row({.gap = tileGap}, row({.gap = tileGap}, trial, cup).grow(),
                row({.gap = tileGap}, moments, tile(mods)).grow());
 }

@@ -11,6 +11,13 @@ inline constexpr IntKey dailySelects{"DailySelects"};
 inline constexpr IntKey dailyRandomsPicked{"DailyRandomsPicked"};
 inline constexpr TextKey prizeType{"PrizeType"};
 
+// Left by earlier releases, for the classic prize page
+inline constexpr TextKey eventPrizeset{"EventPrizeset"};
+inline constexpr TextKey eventRewards{"EventRewards"};
+// The first car that the classic prize page has given
+inline constexpr IntKey carFocus{"CarFocus"};
+inline constexpr TextKey seriesFocus{"SeriesFocus"};
+
 inline constexpr TextKey modsList{"ModsList"};
 
 inline constexpr IntKey customDraftDistance{"CustomDraftDistance"};

@@ -1,0 +1,93 @@
+#include "menus/store/store_picks.h"
+
+#include <algorithm>
+
+#include "catalogue/alt_paints.h"
+#include "catalogue/driver_names.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "save/keys/online.h"
+#include "save/keys/store.h"
+#include "save/settings.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view bareNumberCarset = "cup20";
+constexpr std::size_t longestBareNumber = 2;
+
+constexpr int dailyPickCount = 25;
+constexpr int firstDailyCandidate = 100;
+constexpr int dailyAltOdds = 10;
+
+constexpr std::string_view starterEntries =
+    "cup2640,cup2642,cup2660,cup2534,cup2547,xfi2525,xfi2591,cts2574,cts2591,arc2572,arc254,irl248,irl2417,qzc157,"
+    "qzc1528";
+
+std::optional<PaintId> paintOf(std::string_view entry) {
+    if (entry.find("livery") != std::string_view::npos) return parseAltPaintId(entry);
+    const std::string_view carset = entry.size() <= longestBareNumber ? bareNumberCarset : "";
+    const auto car = parseCarKey(std::string(carset).append(entry));
+    return car ? std::optional(PaintId{*car}) : std::nullopt;
+}
+
+std::vector<StorePick> parsePicks(std::string_view list) {
+    std::vector<StorePick> picks;
+    for (const std::string_view entry : split(list, ',')) {
+        auto pick = StorePick::parse(entry);
+        if (pick && !DriverNames::isStoreRetired(pick->paint.car)) picks.push_back(std::move(*pick));
+    }
+    return picks;
+}
+
+std::string drawDailyEntries(const DriverNames& cars, Random& random) {
+    std::vector<std::string> entries;
+    const auto mayOffer = [&](const CarId& car) {
+        const int rarity = cars.getRarity(car);
+        return rarity > 0 && rarity < topRarity && !DriverNames::isStoreRetired(car) &&
+               std::ranges::count(entries, carKey(car)) == 0;
+    };
+
+    CarId car{std::string(DriverNames::getRandomWinnableSeries(random))};
+    while (std::ssize(entries) < dailyPickCount) {
+        car.number = firstDailyCandidate;
+        while (!mayOffer(car)) {
+            car.carset = DriverNames::getRandomWinnableSeries(random);
+            car.number = random.range(0, carNumberCount);
+        }
+        const auto paint = DriverNames::getRandomAltPaint(random, car, true, dailyAltOdds);
+        const bool offersPaint = paint && !AltPaints::getAltPaintCanBuy(car, paint->alt);
+        entries.push_back(offersPaint ? liveryName(car, paint->alt) : carKey(car));
+    }
+    return join(entries, ",") + ",";
+}
+
+}  // namespace
+
+std::optional<StorePick> StorePick::parse(std::string_view entry) {
+    entry = trim(entry);
+    const auto paint = paintOf(entry);
+    return paint ? std::optional(StorePick{std::string(entry), *paint}) : std::nullopt;
+}
+
+std::optional<std::vector<StorePick>> loadWeeklyPicks(const Settings& settings) {
+    const std::string published = settings.get(keys::storeDailySelects);
+    logLine("Online store: {}", published);
+    if (published.empty()) return std::nullopt;
+    auto picks = parsePicks(published);
+    logLine("Total shop items added: {}", picks.size());
+    return picks;
+}
+
+std::vector<StorePick> loadDailyPicks(const DriverNames& cars, Random& random) {
+    Settings& settings = cars.settings();
+    if (!settings.has(keys::dailyRandoms)) settings.set(keys::dailyRandoms, drawDailyEntries(cars, random));
+    return parsePicks(settings.get(keys::dailyRandoms));
+}
+
+std::vector<StorePick> loadStarterPicks() {
+    return parsePicks(starterEntries);
+}
+
+}  // namespace corvane
