@@ -10,16 +10,23 @@ using namespace ui;
 
 constexpr float placeWidth = 72;
 constexpr Insets rowPadding{12, 0, 24, 0};
+constexpr BoxStyle ownRowStyle{
+    .fill = look::sunken.mixed(look::bad, 0.1F), .border = look::bad, .borderWidth = 2, .radius = 6};
 
 // Red, purple and blue, light enough to read on a dark row.
 Color inkOf(RowMark mark) {
     switch (mark) {
         case RowMark::None: break;
-        case RowMark::Own: return look::bad;
+        case RowMark::Own: return look::bad.lighter(0.15F);
         case RowMark::Developer: return Color::rgb(0xDD77FF);
         case RowMark::Champion: return Color::rgb(0x5AA9FF);
     }
     return look::ink;
+}
+
+// The rows of a short board are taller, so that it fills its panel.
+float rowHeightOf(const Board& board) {
+    return board.topCount < 10 ? 82 : 48;
 }
 
 Node<Widget> boardRow(const BoardRow& entry, const BoxStyle& style) {
@@ -28,7 +35,6 @@ Node<Widget> boardRow(const BoardRow& entry, const BoxStyle& style) {
                label(entry.place, look::figure.colored(ink).centered()).width(placeWidth),
                label(entry.name, look::strong.colored(ink)).grow(),
                label(entry.score, look::figure.colored(ink).right()))
-        .height(48)
         .background(style);
 }
 
@@ -75,9 +81,9 @@ void BoardView::load(Board board) {
     awaitsSignIn_ = sending == Sending::NotSignedIn;
     switch (sending) {
         case Sending::Sent: showInstead(emptyState("stopwatch", "Loading the leaderboard..")); break;
-        case Sending::Offline: showRetry("You are offline. Connect to the internet to see the leaderboard."); break;
+        case Sending::Offline: showRetry("You are offline.\nConnect to the internet to see the leaderboard."); break;
         case Sending::NotSignedIn:
-            showInstead(withButton(emptyState("user", "Log in to see the leaderboard and to set a score of your own."),
+            showInstead(withButton(emptyState("user", "Log in to see the leaderboard and set a score."),
                                    navButton("Login", "Log In", scenes::login, Emphasis::Primary)));
             break;
     }
@@ -93,7 +99,7 @@ void BoardView::showTop(const Rows& rows) {
     if (rows->empty()) return showInstead(emptyState("flag", "Nobody is on this leaderboard yet."));
     topRows_->destroyChildren();
     for (std::size_t index = 0; index < rows->size(); ++index) {
-        topRows_->append(boardRow((*rows)[index], styleOfRow(index)));
+        topRows_->append(boardRow((*rows)[index], styleOfRow(index)).height(rowHeightOf(board_)));
     }
 }
 
@@ -101,7 +107,7 @@ void BoardView::showOwn(const Rows& rows) {
     const bool hasScore = rows && !rows->empty();
     ownRow_->destroyChildren();
     ownRow_->setActive(hasScore);
-    if (hasScore) ownRow_->append(boardRow(rows->front(), look::markedRow));
+    if (hasScore) ownRow_->append(boardRow(rows->front(), ownRowStyle).height(rowHeightOf(board_)));
 }
 
 void BoardView::showInstead(Node<Widget> state) {

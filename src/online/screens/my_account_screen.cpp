@@ -73,7 +73,7 @@ private:
 Node<Widget> identity(const Settings& settings) {
     constexpr float badgeSize = 84;
     return row({.gap = 20},
-               stack(icon("helmet", 54, look::inkOnAccent))
+               stack(icon("user", 50, look::inkOnAccent))
                    .size(badgeSize, badgeSize)
                    .background({.fill = look::accent.lighter(0.15F), .fadeTo = look::accent, .radius = badgeSize / 2}),
                column({.justify = Align::Center},
@@ -83,8 +83,8 @@ Node<Widget> identity(const Settings& settings) {
 }
 
 Node<Widget> total(std::string name, std::string_view iconName, std::string_view title, int value) {
-    return row({.gap = look::gap, .padding = {20, 8}}, icon(iconName, 32, look::accent),
-               label(fmt::format("{} - {}", title, value), look::heading.sized(30)).name(std::move(name)).grow())
+    return row({.gap = look::gap, .padding = {20, 8}}, icon(iconName, 40, look::accent),
+               label(fmt::format("{} - {}", title, value), look::heading.sized(38)).name(std::move(name)).grow())
         .minHeight(48)
         .grow()
         .background(look::listRow);

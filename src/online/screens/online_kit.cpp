@@ -52,7 +52,7 @@ Node<Widget> statusLines(const PlayFabManager& online) {
 }
 
 Node<Widget> localAccountNote(const PlayFabManager& online) {
-    return note("info", "This account lives on this device, along with its cloud save and its leaderboards.")
+    return note("info", "This account lives on this device, and so does its cloud save.")
         .active(online.localOutbox().has_value());
 }
 

@@ -98,9 +98,8 @@ Node<Widget> benefitsCard(const PlayFabManager& online) {
 Node<Widget> recoveryCard(const PlayFabManager& online) {
     const std::optional<std::filesystem::path>& outbox = online.localOutbox();
     const std::string where =
-        outbox
-            ? fmt::format("This account lives on this device, so the email is the newest file in {}", outbox->string())
-            : "Look in the inbox of your account's email address.";
+        outbox ? fmt::format("This account lives on this device, so the email is a file in:\n{}", outbox->string())
+               : "Look in the inbox of your account's email address.";
     return artCard("Art/garage",
                    column({.gap = 14}, point("mail", "Open The Email", where),
                           point("stopwatch", "Enter The Code", "A recovery code works once, for 30 minutes."),

@@ -1,0 +1,190 @@
+#include "backend/operator.h"
+#include "device.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "online/backend/local_backend.h"
+#include "save/keys/online.h"
+#include "save/keys/player.h"
+#include "save/keys/race_setup.h"
+#include "scripted_server.h"
+#include "support/play.h"
+#include "ui_kit/scene_names.h"
+#include "ui_kit/services.h"
+
+namespace corvane::test {
+namespace {
+
+using testing::ElementsAre;
+
+class OnlineScreens : public Play {
+protected:
+    void useBackendAt(const std::string& endpoint) {
+        options.installationFile = folder.write(
+            "installation.json", R"({"titleId": ")" + titleId + R"(", "titleEndpoint": ")" + endpoint + "\"}");
+        restart();
+    }
+
+    void registerAs(const std::string& name) {
+        game->open(scenes::registration);
+        game->type("usernameInput", name);
+        game->type("emailInput", emailOf(name));
+        game->type("passwordInput", password);
+        game->tap("RegisterButton");
+    }
+
+    void fillInLogin(const std::string& withPassword) {
+        game->open(scenes::login);
+        game->type("emailInput", emailOf("mira"));
+        game->type("passwordInput", withPassword);
+    }
+
+    // Leaves the scene in the frame of the tap, before any answer can have come.
+    void tapAndLeaveFor(std::string_view control, std::string_view scene) {
+        game->engine().scene().find<Button>(control)->onClick();
+        game->engine().loadScene(scene);
+        game->settle();
+    }
+
+    PlayFabManager& online() const { return game->game().services().online; }
+    std::filesystem::path backendFolder() const { return backendFolderIn(folder.path()); }
+};
+
+TEST_F(OnlineScreens, AnAccountGoesThroughItsWholeLifeWithNoSetUp) {
+    registerAs("mi");
+    EXPECT_TRUE(mentions("Username must be between 3 and 20 characters.", "messageText"));
+    EXPECT_TRUE(mentions("lives on this device"));
+    registerAs("mira");
+    ASSERT_EQ(game->scene(), scenes::mainMenu);
+
+    settings().set(keys::totalWins, 3);
+    game->open(scenes::myAccount);
+    EXPECT_TRUE(shows("mira", "playerName"));
+    EXPECT_TRUE(shows("Total Wins - 3"));
+    game->tap("Logout");
+    EXPECT_FALSE(settings().has(keys::playerUsername));
+
+    fillInLogin("forgotten");
+    game->tap("LoginButton");
+    EXPECT_TRUE(shows("Error: Invalid email address or password"));
+    game->tap("ResetPassword");
+    ASSERT_EQ(game->scene(), scenes::resetPassword);
+    EXPECT_TRUE(mentions(outboxIn(backendFolder()).string()));
+    game->type("recoveryCodeInput", recoveryCodeIn(outboxIn(backendFolder())));
+    game->type("newPasswordInput", "a new one");
+    game->tap("ChangePassword");
+    EXPECT_TRUE(shows("Password Changed Successfully!"));
+
+    fillInLogin("a new one");
+    game->press(KeyCode::Enter);
+    ASSERT_EQ(game->scene(), scenes::mainMenu);
+    EXPECT_FALSE(anyFileHolds(folder.path(), password));
+    EXPECT_FALSE(anyFileHolds(folder.path(), "a new one"));
+
+    game->open(scenes::myAccount);
+    EXPECT_FALSE(offers("DeleteAccount"));
+    game->tap("askToDelete");
+    game->tap("DeleteAccount");
+    EXPECT_EQ(game->scene(), scenes::mainMenu);
+    EXPECT_FALSE(settings().has(keys::playerUsername));
+}
+
+TEST_F(OnlineScreens, NewsAndGiftsTakeTheirTurnsInThePopup) {
+    registerAs("mira");
+    setTitleData(backendFolder(), "MessageAlert", "New cars!");
+    setTitleData(backendFolder(), "MessageAlertId", "1");
+    giveGift(backendFolder(), "mira", "RewardGears", "25");
+
+    game->open(scenes::mainMenu);
+    EXPECT_TRUE(shows("New cars!", "AlertPopup"));
+    game->tap("hidePopup");
+    EXPECT_TRUE(shows("You've received..\n25 Gears!\n", "AlertPopup"));
+    game->tap("hidePopup");
+    EXPECT_FALSE(offers("hidePopup"));
+}
+
+TEST_F(OnlineScreens, WithoutAKeyringTheNextRunLeadsBackToTheLogin) {
+    registerAs("mira");
+    restart();
+    EXPECT_TRUE(shows("Sign In Again", "AlertPopup"));
+    game->tap("hidePopup");
+    game->tap("mira");
+    game->tap("Sign In");
+    game->type("passwordInput", password);
+    game->tap("LoginButton");
+    EXPECT_EQ(game->scene(), scenes::mainMenu);
+    EXPECT_TRUE(online().isSignedIn());
+}
+
+TEST_F(OnlineScreens, EachBoardShowsItsOwnStatistic) {
+    const Server server;
+    useBackendAt(server.endpoint);
+    Device rival(server.endpoint);
+    ASSERT_TRUE(rival.registerAs("ada"));
+    registerAs("mira");
+    for (const char* statistic :
+         {"FastestLapDaytona", "FastestLapChallenge", "ChallengeQZ10SOS", "AllTimeMostStarts"}) {
+        rival.online.SendLeaderboard(48, statistic);
+        online().SendLeaderboard(45, statistic);
+    }
+    rival.online.SendLeaderboard(12, "EventTournament");
+    rival.settle();
+    settings().set(keys::currentCircuit, "Daytona");
+    settings().set(keys::eventLeaderboardCode, "QZ10SOS");
+
+    game->open(scenes::leaderboard);
+    EXPECT_TRUE(shows("Fastest Lap - Daytona"));
+    EXPECT_THAT(game->texts("rowsParent"),
+                ElementsAre("1", "ada", "0.048 MpH", "2", "mira", "0.045 MpH", "2", "mira", "0.045 MpH"));
+    game->open(scenes::eventLeaderboard);
+    EXPECT_THAT(game->texts("rowsParent"), ElementsAre("2", "mira", "5", "1", "ada", "2", "2", "mira", "5"));
+    game->open(scenes::tournament);
+    EXPECT_THAT(game->texts("rowsParent"), ElementsAre("1", "ada", "12"));
+
+    game->open(scenes::timeTrial);
+    server.publish({{"LiveTimeTrial", "Bristol"}});
+    game->tap("Refresh");
+    EXPECT_TRUE(shows("Live Time Trial - Bristol"));
+    EXPECT_THAT(game->texts("OwnRow"), ElementsAre("2", "mira", "99.955s"));
+
+    game->open(scenes::myAccount);
+    EXPECT_FALSE(mentions("lives on this device"));
+    EXPECT_FALSE(shows("ada"));
+    game->tap("Most Starts");
+    EXPECT_THAT(game->texts("TopRows"), ElementsAre("1", "ada", "48", "2", "mira", "45"));
+}
+
+TEST_F(OnlineScreens, ABoardWithoutRowsSaysWhy) {
+    ScriptedServer server;
+    useBackendAt(server.endpoint());
+    game->open(scenes::tournament);
+    EXPECT_TRUE(offers("Log In"));
+
+    server.answerWith(httpAnswer(200, R"({"code":200,"data":{"PlayFabId":"AB12","SessionTicket":"T"}})"));
+    registerAs("mira");
+    game->platform().online = false;
+    game->open(scenes::tournament);
+    EXPECT_TRUE(mentions("You are offline"));
+
+    game->platform().online = true;
+    server.answerWith(httpAnswer(500, ""));
+    game->tap("Try Again");
+    EXPECT_TRUE(shows("Error: HTTP/1.1 500 Internal Server Error"));
+}
+
+TEST_F(OnlineScreens, AnAnswerAfterItsSceneHasClosedLeavesThePlayerWhereTheyAre) {
+    const Server server;
+    useBackendAt(server.endpoint);
+    ASSERT_TRUE(Device(server.endpoint).registerAs("mira"));
+
+    fillInLogin(password);
+    tapAndLeaveFor("LoginButton", scenes::myAccount);
+    EXPECT_EQ(game->scene(), scenes::myAccount);
+    EXPECT_EQ(settings().get(keys::playerUsername), "mira");
+
+    online().SendLeaderboard(45, "AllTimeMostStarts");
+    tapAndLeaveFor("AllTimeMostStarts", scenes::tournament);
+    EXPECT_FALSE(shows("45"));
+}
+
+}  // namespace
+}  // namespace corvane::test
