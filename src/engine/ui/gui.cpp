@@ -1,6 +1,8 @@
 #include "engine/ui/gui.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui.h"
 
 namespace corvane {
 
@@ -89,6 +91,13 @@ std::string Gui::textField(const Rect& rect, std::string_view text, int maxChara
 void Gui::beginScrollView(const Rect& rect, float contentHeight) {
     container_ = &control<ScrollView>(Kind::ScrollView, rect, [] { return ui::scroll(ui::stack()); }).content();
     container_->editPlacement().height = contentHeight / pixelsPerUnit_;
+}
+
+void Gui::scrollToEnd() {
+    auto* view = dynamic_cast<ScrollView*>(container_->parent());
+    if (!view) return;
+    layer_.scene().ui().layOut();
+    view->scrollTo(view->maxOffset());
 }
 
 }  // namespace corvane

@@ -36,6 +36,7 @@ public:
 
     // Controls between these two scroll up and down, and are placed from the corner of the scrolled content.
     void beginScrollView(const Rect& rect, float contentHeight);
+    void scrollToEnd();
     void endScrollView() { container_ = &layer_; }
 
     // True once for each press of Escape that no button took.
