@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace corvane {
 
@@ -19,6 +20,19 @@ std::vector<ModCarset> parseModCarsets(std::string_view modsList) {
         modsList.remove_prefix(std::min(entry.size() + 1, modsList.size()));
     }
     return carsets;
+}
+
+bool fitsModsList(std::string_view text) {
+    return text.find_first_of(",|") == std::string_view::npos;
+}
+
+std::string formatModCarsets(const std::vector<ModCarset>& carsets) {
+    std::vector<std::string> entries;
+    entries.reserve(carsets.size());
+    for (const ModCarset& carset : carsets) {
+        entries.push_back(carset.key + "|" + replaceAll(replaceAll(carset.displayName, ",", " "), "|", " "));
+    }
+    return join(entries, ",");
 }
 
 }  // namespace corvane

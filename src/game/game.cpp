@@ -7,8 +7,10 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/installation.h"
 #include "game/save_notice.h"
+#include "menus/editors/editors.h"
 #include "menus/garage/garage.h"
 #include "menus/main_menu/main_menu.h"
+#include "menus/mods/mods_ui.h"
 #include "menus/settings/settings_ui.h"
 #include "menus/store/store_ui.h"
 #include "online/connection.h"
@@ -57,6 +59,7 @@ struct Game::State {
     RaceState race;
     std::vector<StorePick> weeklyPicks;
     std::optional<CarPrize> lastPrize;
+    EditorState editors;
 
     Services services{engine, save.settings(), installation, mods, cars, gameData, events, *online};
 };
@@ -82,6 +85,10 @@ void Game::addScenes() {
     addClassicPrizeScene(services);
     addGarageScene(services);
     addPaintBoothScene(services);
+    addModsScene(services);
+    addCircuitEditorScene(services, state_->editors.circuit);
+    addCarEditorScene(services, state_->editors.currentCar);
+    addDraftSettingsScene(services);
     addRaceScenes(engine(), {services.settings, services.cars, services.events, state_->scores, state_->race});
     addSignInScenes(services);
     addMyAccountScene(services);

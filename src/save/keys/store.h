@@ -20,6 +20,23 @@ inline constexpr TextKey seriesFocus{"SeriesFocus"};
 
 inline constexpr TextKey modsList{"ModsList"};
 
+inline constexpr TextKey customCircuitName{"CustomCircuitName"};
+inline constexpr TextKey customCircuitGround{"CustomCircuitGround"};
+inline constexpr IntKey customCircuitLanes{"CustomCircuitLanes"};
+inline constexpr IntKey customCircuitLaps{"CustomCircuitLaps"};
+inline constexpr IntKey customCircuitTurns{"CustomCircuitTurns"};
+
+// Turns count from 1.
+inline ComposedKey<int> customTurnAngle(int turn) {
+    return compose<int>("CustomTurnAngle", turn);
+}
+inline ComposedKey<int> customTurnLength(int turn) {
+    return compose<int>("CustomTurnLength", turn);
+}
+inline ComposedKey<int> customStraightLength(int turn) {
+    return compose<int>("CustomStraightLength", turn);
+}
+
 inline constexpr IntKey customDraftDistance{"CustomDraftDistance"};
 inline constexpr IntKey customDraftStrength{"CustomDraftStrength"};
 inline constexpr IntKey customMaxSpeed{"CustomMaxSpeed"};
