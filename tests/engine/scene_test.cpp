@@ -1,0 +1,116 @@
+#include "engine/gfx/image.h"
+#include "engine/resources.h"
+#include "support/stage.h"
+
+namespace corvane {
+namespace {
+
+using Scenes = test::Stage;
+
+class Recorder : public Component {
+public:
+    Recorder(std::string& log, char name) : log_(log), name_(name) {}
+
+    void onCreate() override { note("create"); }
+    void onStart() override { note("start"); }
+    void onStep() override { note("step"); }
+    void afterStep() override { note("after"); }
+    void onFrame() override { note("frame"); }
+    void onGui(Gui&) override { note("gui"); }
+    void onDestroy() override { note("destroy"); }
+
+private:
+    void note(const char* call) { log_ += std::string(call) + name_ + ' '; }
+
+    std::string& log_;
+    char name_;
+};
+
+struct Mover : Component {
+    void onStart() override { object().interpolate(); }
+    void onStep() override { object().transform.position.z += 1; }
+};
+
+TEST_F(Scenes, CallbacksComeInTheirOrderAndScenesChangeAfterTheFrame) {
+    std::string log;
+    engine.addScene("Menus/First", [&](Scene& scene) {
+        scene.create("A").add<Recorder>(log, 'A');
+        scene.create("B").add<Recorder>(log, 'B');
+    });
+    engine.addScene("Second", [](Scene&) {});
+    EXPECT_FALSE(engine.loadScene("irst"));
+    ASSERT_TRUE(engine.loadScene("First"));
+    engine.changeScene();
+    EXPECT_EQ(std::exchange(log, ""), "createA createB startA startB guiA guiB ");
+
+    scene().find("B")->setActive(false);
+    scene().find("A")->components().front()->after(0.01F, [&] { engine.loadScene("Second"); });
+    engine.runFrame(0.02);
+    EXPECT_EQ(log, "stepA afterA frameA guiA destroyA destroyB ");
+    EXPECT_EQ(scene().name(), "Second");
+}
+
+TEST_F(Scenes, MotionIsEvenAtEveryFrameRate) {
+    for (const int rate : {30, 60, 120}) {
+        Object& car = scene().create("Car");
+        car.add<Mover>();
+        run(0.1);
+        for (int frame = 0; frame < rate; ++frame) {
+            const float before = car.shownTransform().position.z;
+            engine.runFrame(1.0 / rate);
+            ASSERT_NEAR(car.shownTransform().position.z - before, 50.0 / rate, 1e-3) << rate;
+        }
+    }
+}
+
+TEST_F(Scenes, AStallIsNotCaughtUpWithAndTimeScaleZeroStopsOnlyTheSteps) {
+    engine.runFrame(30);
+    EXPECT_EQ(scene().steps(), 5);
+
+    scene().timeScale = 0;
+    int passes = 0;
+    scene().create("Main").add<Component>().every(1, [&] { ++passes; });
+    run(2.5);
+    EXPECT_EQ(scene().steps(), 5);
+    EXPECT_EQ(passes, 3);
+}
+
+TEST_F(Scenes, NothingRunsForAnObjectThatIsGone) {
+    Object& parent = scene().create("Parent");
+    Object& child = parent.adopt(std::make_unique<Object>("Child"));
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    child.add<Component>().after(0.1F, count);
+    scene().tweens().move(child, child.transform.yaw, 90.0F, {0.1F}, count);
+    auto answer = child.lifetime().guard(count);
+    const Ref<Object> ref = &child;
+
+    parent.add<EachFrame>([&parent] { parent.destroy(); });
+    run(1);
+    answer();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(scene().find("Child"));
+}
+
+TEST(Resources, HandMadeContentGoesFirstAndBadNamesOrFilesAreNone) {
+    const test::TempFolder folder;
+    const std::string png = encodePng(Image(2, 1, colors::white));
+    folder.write("generated/pictures/Icons/a.png", png);
+    folder.write("generated/pictures/b.png", png);
+    folder.write("content/b.png", encodePng(Image(7, 1)));
+    folder.write("content/cut.png", png.substr(0, png.size() / 2));
+    folder.write("outside.png", png);
+
+    Resources resources(folder.path());
+    EXPECT_EQ(resources.texture("Icons/a"), resources.texture("Icons/a"));
+    EXPECT_EQ(resources.texture("Icons/a")->image().width, 2);
+    EXPECT_EQ(resources.texture("b")->image().width, 7);
+    const std::string absolute = folder.path() / "outside";
+    for (const char* name : {"missing", "cut", "../outside", "", absolute.c_str()}) {
+        EXPECT_FALSE(resources.texture(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace corvane
