@@ -70,8 +70,10 @@ TEST_F(RealWindow, StartsResizesTakesClicksAndQuits) {
     const auto closeWelcome = clickOn("hidePopup");
     game->tap("hidePopup");
     const auto openSettings = clickOn("Settings");
-    xdotool(closeWelcome);
-    EXPECT_TRUE(repeatUntilStored(keys::steeringType, [&] { xdotool(openSettings); }));
+    EXPECT_TRUE(repeatUntilStored(keys::steeringType, [&] {
+        xdotool(closeWelcome);
+        xdotool(openSettings);
+    }));
     EXPECT_EQ(corvane.stop(SIGTERM), 0);
 }
 

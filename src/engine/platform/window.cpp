@@ -107,9 +107,9 @@ bool Window::pump(Engine& engine) {
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT) engine.resize(screen());
         if (const auto input = translate(event)) engine.handle(*input);
     }
-    engine.resize(screen());
     return true;
 }
 
