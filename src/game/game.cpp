@@ -2,6 +2,7 @@
 
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
+#include "championship/career/career_screens.h"
 #include "championship/prizes/prize_screens.h"
 #include "championship/screens/championship_screens.h"
 #include "engine/audio/audio.h"
@@ -98,6 +99,8 @@ void Game::addScenes() {
     addChampionshipHubScene(services);
     addRaceResultsScene(services, state_->race.order.position);
     addRaceRewardsScene(services);
+    addClimbNewScene(services);
+    addClimbHubScene(services);
 }
 
 void Game::runFrame(double seconds) {

@@ -23,6 +23,12 @@ int CarProgress::partsNeeded(int rarity) const {
     return unlocked ? GameData::classMax(carClass) : GameData::unlockGears(rarity);
 }
 
+void giveCar(Settings& settings, const CarId& car, int carClass) {
+    settings.set(keys::carUnlocked(car), 1);
+    settings.set(keys::carGears(car), 0);
+    settings.set(keys::carClass(car), carClass);
+}
+
 ClassUp classUp(Settings& settings, const CarId& car, int rarity) {
     const CarProgress progress = CarProgress::read(settings, car);
     const int cost = progress.partsNeeded(rarity);

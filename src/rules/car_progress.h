@@ -19,6 +19,9 @@ struct CarProgress {
     int partsNeeded(int rarity) const;
 };
 
+// Unlocks the car at that class, without parts.
+void giveCar(Settings& settings, const CarId& car, int carClass);
+
 enum class ClassUp { None, Unlocked, Raised };
 
 // Spends the car's parts on one step, if it has enough: it is unlocked at the class of its rarity, or rises a class.

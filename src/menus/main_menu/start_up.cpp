@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/version.h"
 #include "menus/settings/options.h"
+#include "rules/car_progress.h"
 #include "rules/game_clock.h"
 #include "rules/race_hand_over.h"
 #include "save/keys/car.h"
@@ -49,12 +50,6 @@ void storeMissingValues(Settings& settings) {
     for (const IntKey total : {keys::totalStarts, keys::totalWins, keys::totalLaps, keys::totalTop5s}) {
         settings.set(total, 0);
     }
-}
-
-void giveCar(Settings& settings, const CarId& car, int carClass) {
-    settings.set(keys::carUnlocked(car), 1);
-    settings.set(keys::carGears(car), 0);
-    settings.set(keys::carClass(car), carClass);
 }
 
 // On every visit, so that an older save gets the starters that were added since.
