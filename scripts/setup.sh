@@ -29,5 +29,5 @@ build() {
 }
 
 sources() {
-    find src tools tests bench -name '*.cpp' -o -name '*.h'
+    find src tools tests bench fuzz -name '*.cpp' -o -name '*.h'
 }

@@ -84,7 +84,8 @@ void mergePlayer(Settings& settings, const Player& cloud) {
 // False when the entry could not be read to its end.
 bool mergeCar(Settings& settings, const CarId& car, const Driver& cloud) {
     if (!cloud.carUnlocked) return false;
-    raise(settings, keys::carUnlocked(car), cloud.carUnlocked);
+    // Only 1 means unlocked, so a greater value would take the car away.
+    raise(settings, keys::carUnlocked(car), cloud.carUnlocked == 1 ? 1 : 0);
     if (!cloud.carClass || !cloud.carGears) return false;
 
     // A class-up spends the parts, so they go with the higher class.

@@ -75,7 +75,8 @@ std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& ca
     for (const AmountGift& gift : amountGifts) {
         const int amount = giftedAmount(offered(gift.key));
         if (amount == 0) continue;
-        settings.add(gift.balance, amount);
+        // The operator may also take away, but never more than the player has.
+        if (settings.add(gift.balance, amount) < 0) settings.set(gift.balance, 0);
         announce(gift.key, fmt::format("{} {}", amount, amount > 1 ? gift.several : gift.one));
     }
     if (const std::optional<CarId> car = giftedCar(offered(carGiftKey))) {

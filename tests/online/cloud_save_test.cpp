@@ -170,6 +170,14 @@ TEST_F(Merge, ADamagedPlayerRecordTakesNothingAway) {
     EXPECT_EQ(settings.get(keys::newUser), 1);
 }
 
+TEST_F(Merge, ADamagedUnlockedFlagDoesNotLockACar) {
+    own(settings, starter, 3, 0);
+    Series record = {.drivers = std::vector<Driver>(carNumberCount)};
+    record.drivers[starter.number].carUnlocked = 2;
+    merge({{"AutosaveSeriesProgresscup26", toText(record)}});
+    EXPECT_EQ(settings.get(keys::carUnlocked(starter)), 1);
+}
+
 TEST_F(Merge, AnAbsurdGarageDoesNotOverflowItsValue) {
     for (const CarId& car : cars.getCars("cup20")) own(settings, car, INT_MAX, INT_MAX);
     EXPECT_EQ(carsetValue(settings, cars, "cup20"), INT_MAX);

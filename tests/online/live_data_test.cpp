@@ -135,6 +135,13 @@ TEST_F(LiveData, MalformedGiftsAreSkippedOneByOne) {
     EXPECT_EQ(settings.get(keys::gears), 10);
 }
 
+TEST_F(LiveData, ANegativeGiftTakesNoMoreThanThePlayerHas) {
+    settings.set(keys::transferTokens, 8);
+    applyGifts(settings, device.cars, {{"RewardGears", "-50"}, {"RewardTokens", "-5"}});
+    EXPECT_EQ(settings.get(keys::gears), 0);
+    EXPECT_EQ(settings.get(keys::transferTokens), 3);
+}
+
 TEST(TitleData, VersionsCompareNumberByNumber) {
     const struct {
         std::string_view version, latest;
