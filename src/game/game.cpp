@@ -15,6 +15,7 @@
 #include "menus/settings/settings_ui.h"
 #include "menus/store/store_ui.h"
 #include "online/connection.h"
+#include "online/events/event_screens.h"
 #include "online/play_fab_manager.h"
 #include "online/screens/online_screens.h"
 #include "race/race_scene.h"
@@ -94,6 +95,8 @@ void Game::addScenes() {
     addSignInScenes(services);
     addMyAccountScene(services);
     addBoardScenes(services);
+    addEventsScene(services);
+    addChallengesScene(services);
     addSeriesSelectScene(services);
     addTrackSelectScene(services);
     addChampionshipHubScene(services);

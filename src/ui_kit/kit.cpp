@@ -42,6 +42,20 @@ void paintBackdrop(Canvas& canvas, const Rect& screen) {
     canvas.box({0, 0, screen.width, 4}, {.fill = look::accent, .fadeTo = look::accent.faded(0), .sideways = true});
 }
 
+void paintAsphalt(Canvas& canvas, const Rect& area) {
+    canvas.box(area, {.fill = Color::rgb(0x3A4354), .fadeTo = Color::rgb(0x232A37), .radius = 8});
+
+    constexpr float dashPitch = 56;
+    constexpr float edge = 9;
+    const int dashes = std::max(static_cast<int>(area.width / dashPitch), 1);
+    const float pitch = (area.width - 2 * edge) / static_cast<float>(dashes);
+    for (int dash = 0; dash < dashes; ++dash) {
+        const float x = area.x + edge + pitch * (static_cast<float>(dash) + 0.22F);
+        canvas.box({x, area.y + edge, pitch * 0.56F, 3}, {.fill = colors::white.faded(0.2F)});
+    }
+    canvas.box({area.x + edge, area.bottom() - edge - 3, area.width - 2 * edge, 3}, {.fill = look::accent.faded(0.6F)});
+}
+
 }  // namespace
 
 Node<Button> textButton(std::string_view caption, Emphasis emphasis, std::string_view iconName) {
@@ -107,6 +121,10 @@ Node<Widget> emptyState(std::string_view iconName, std::string_view text) {
                   label(text, look::body.colored(look::mutedInk).centered().wrapped()).maxWidth(560));
 }
 
+Node<Widget> asphalt() {
+    return stack(drawing(paintAsphalt));
+}
+
 Node<ProgressBar> progressBar(float share, Color fill) {
     return make<ProgressBar>(share, fill).height(12);
 }
@@ -154,6 +172,11 @@ Node<Widget> dialog(std::string_view title, float width, Node<Widget> body, std:
                      .background(card))
         .background(look::scrim)
         .solid();
+}
+
+void showPopup(Scene& scene, const std::string& name, std::string_view title, float width, Node<Widget> body) {
+    Widget& popup = scene.ui().overlay().append(stack().name(name));
+    popup.append(dialog(title, width, std::move(body), "close" + name, [&popup] { popup.destroy(); }));
 }
 
 void addBackdrop(Scene& scene) {

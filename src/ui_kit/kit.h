@@ -44,6 +44,8 @@ Node<Widget> sectionTitle(std::string_view text);
 Node<Widget> divider();
 // What a list shows in place of rows.
 Node<Widget> emptyState(std::string_view icon, std::string_view text);
+// A stretch of track to stand a car on. It is a stack, and has no size of its own.
+Node<Widget> asphalt();
 
 Node<ProgressBar> progressBar(float share = 0, Color fill = look::accent);
 Node<InputField> inputField(std::string name, std::string_view placeholder);
@@ -63,6 +65,9 @@ Node<Widget> header(std::string_view title, Node<Button> back);
 // name of the button in its corner, which calls `onClose` and which Escape works too. The title is "DialogTitle".
 Node<Widget> dialog(std::string_view title, float width, Node<Widget> body, std::string close,
                     std::function<void()> onClose);
+
+// Shows a dialog as the object `name`, until its button "close<name>" takes it out of the scene again.
+void showPopup(Scene& scene, const std::string& name, std::string_view title, float width, Node<Widget> body);
 
 // The ground that every menu stands on.
 void addBackdrop(Scene& scene);

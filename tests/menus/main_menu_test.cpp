@@ -149,8 +149,19 @@ TEST_F(MainMenu, TheAccountButtonLeadsToTheLoginOrTheRememberedAccount) {
 
 TEST_F(MainMenu, LeadsToTheScreensAndEachLeadsBack) {
     const std::pair<const char*, std::string_view> ways[] = {
-        {"Race", scenes::seriesSelect},       {"Garage", scenes::garage},         {"Store", scenes::store},
-        {"LiveTimeTrial", scenes::timeTrial}, {"Tournament", scenes::tournament}, {"Settings", scenes::settings},
+        {"Race", scenes::seriesSelect},
+        {"Garage", scenes::garage},
+        {"Store", scenes::store},
+        {"LiveTimeTrial", scenes::timeTrial},
+        {"Tournament", scenes::tournament},
+        {"Settings", scenes::settings},
+        {"Career", scenes::climbNew},
+        {"Events", scenes::events},
+        {"Challenges", scenes::challenges},
+        {"Mods", scenes::mods},
+        {"CircuitEditor", scenes::circuitEditor},
+        {"CarEditor", scenes::carEditor},
+        {"DraftSettings", scenes::draftSettings},
     };
     dismissAlert();
     for (const auto& [control, scene] : ways) {

@@ -1,7 +1,6 @@
 #include "championship/screens/championship_kit.h"
 
 #include "catalogue/driver_names.h"
-#include "engine/gfx/canvas.h"
 #include "save/keys/race_setup.h"
 #include "save/settings.h"
 #include "ui_kit/car_picture.h"
@@ -13,25 +12,7 @@ namespace {
 // Liveries go soft when they are shown any larger.
 constexpr float widestCar = 420;
 
-void paintAsphalt(Canvas& canvas, const Rect& area) {
-    canvas.box(area, {.fill = Color::rgb(0x3A4354), .fadeTo = Color::rgb(0x232A37), .radius = 8});
-
-    constexpr float dashPitch = 56;
-    constexpr float edge = 9;
-    const int dashes = std::max(static_cast<int>(area.width / dashPitch), 1);
-    const float pitch = (area.width - 2 * edge) / static_cast<float>(dashes);
-    for (int dash = 0; dash < dashes; ++dash) {
-        const float x = area.x + edge + pitch * (static_cast<float>(dash) + 0.22F);
-        canvas.box({x, area.y + edge, pitch * 0.56F, 3}, {.fill = colors::white.faded(0.2F)});
-    }
-    canvas.box({area.x + edge, area.bottom() - edge - 3, area.width - 2 * edge, 3}, {.fill = look::accent.faded(0.6F)});
-}
-
 }  // namespace
-
-Node<Widget> asphalt() {
-    return stack(drawing(paintAsphalt));
-}
 
 Node<Widget> chosenCarOnTrack(const DriverNames& cars, std::string name) {
     const Settings& settings = cars.settings();

@@ -10,9 +10,7 @@ class DriverNames;
 // The pieces that the screens around a race share.
 namespace corvane::ui {
 
-// A stretch of track to stand a car on. It is a stack, and has no size of its own.
-Node<Widget> asphalt();
-// The chosen car on such a stretch, as the picture `name`.
+// The chosen car on asphalt(), as the picture `name`.
 Node<Widget> chosenCarOnTrack(const DriverNames& cars, std::string name);
 
 // Gives the label of a header() another name.

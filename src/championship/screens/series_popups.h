@@ -8,9 +8,6 @@ namespace corvane {
 class Label;
 class Scene;
 
-void showEntryReqsPopup(Scene& scene, const SubSeries& series);
-void showRewardsPopup(Scene& scene, const DriverNames& cars, const SubSeries& series);
-
 // These two store each move of their slider, and keep the tile's caption in step.
 void showLapsPopup(Scene& scene, Settings& settings, const SeriesOffer& offer, Label& tileCaption);
 void showDifficultyPopup(Scene& scene, Settings& settings, const SeriesOffer& offer, Label& tileCaption);

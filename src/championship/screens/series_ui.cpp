@@ -10,6 +10,7 @@
 #include "save/keys/store.h"
 #include "save/settings.h"
 #include "ui_kit/alert_manager.h"
+#include "ui_kit/entry_popups.h"
 #include "ui_kit/scene_names.h"
 #include "ui_kit/services.h"
 #include "ui_kit/ui_animate.h"
@@ -87,8 +88,12 @@ private:
         return seriesTile(
             services_, offer, level_,
             {.loadEvent = [this, offer] { engine().loadScene(chooseSeries(settings_, offer)); },
-             .loadSeriesRequirements = [this, series] { showEntryReqsPopup(scene(), *series); },
-             .loadEventRewards = [this, series] { showRewardsPopup(scene(), services_.cars, *series); },
+             .loadSeriesRequirements =
+                 [this, series] { showEntryReqsPopup(scene(), series->picture, getEntryReqs(*series)); },
+             .loadEventRewards =
+                 [this, series] {
+                     showRewardsPopup(scene(), services_.cars, possibleRewards(services_.cars, *series));
+                 },
              .loadLapsSlider = [this, offer](Label& caption) { showLapsPopup(scene(), settings_, offer, caption); },
              .loadDifficultySlider =
                  [this, offer](Label& caption) { showDifficultyPopup(scene(), settings_, offer, caption); }});

@@ -14,7 +14,7 @@ public:
 
     bool pressed() const { return holders_ > 0; }
 
-    bool isControl() const override { return enabled; }
+    bool isControl() const override { return enabled && solid; }
     // The first text on it.
     std::string caption() const override;
     bool keepsDrags() const override { return onPress != nullptr; }

@@ -1,0 +1,166 @@
+#include <fmt/core.h>
+
+#include "catalogue/driver_names.h"
+#include "engine/core/text.h"
+#include "rules/car_progress.h"
+#include "rules/event_data.h"
+#include "rules/series_index.h"
+#include "save/keys/car.h"
+#include "save/keys/online.h"
+#include "save/keys/player.h"
+#include "save/keys/race.h"
+#include "save/keys/race_setup.h"
+#include "support/racing.h"
+#include "ui_kit/scene_names.h"
+#include "ui_kit/services.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+
+class Events : public test::Racing {
+protected:
+    Events() { dismissAlert(); }
+
+    void openEvents(int week) {
+        settings().set(keys::gameWeek, week);
+        game->tap("Events");
+    }
+
+    void win(int event, int chapter) {
+        settings().set(keys::bestFinishPosition(SeriesIndex::event(event, chapter).text(), "1"), 1);
+    }
+
+    std::vector<std::string> offered(std::string_view prefix) const {
+        std::vector<std::string> names;
+        for (const auto& control : game->controls()) {
+            if (control.name.starts_with(prefix)) names.push_back(control.name);
+        }
+        return names;
+    }
+
+    // From the garage into the race, with the first car that may enter.
+    void enterRace() {
+        for (const std::string_view carset : DriverNames::series) {
+            if (game->scene() != scenes::garage) break;
+            dismissAlert();
+            if (const auto cars = offered("Car"); !cars.empty()) {
+                game->tap(cars.front());
+            } else {
+                game->tap("SeriesSelect");
+                game->tap(carset);
+            }
+        }
+        if (!game->inRace()) game->tap("Track0");
+    }
+
+    void leaveForMainMenu() {
+        for (int taps = 0; taps < 8 && game->scene() != scenes::mainMenu; ++taps) {
+            dismissAlert();
+            for (const char* way : {"endChallenge", "Results", "NextButton", "Quit", "Back"}) {
+                if (!offers(way)) continue;
+                game->tap(way);
+                break;
+            }
+        }
+        ASSERT_EQ(game->scene(), scenes::mainMenu);
+        dismissAlert();
+    }
+};
+
+TEST_F(Events, WeeksAreWholeNumbersAndOnlyLiveEventsOpen) {
+    const std::pair<int, const char*> weeks[] = {{12, "Event0"}, {2, "Event1"}, {13, "Event3"}};
+    for (const auto& [week, story] : weeks) {
+        openEvents(week);
+        EXPECT_THAT(offered("Event"), testing::UnorderedElementsAre("Event6", "Event5", "Event4", story)) << week;
+        game->tap("Back");
+    }
+}
+
+TEST_F(Events, ChaptersOpenInOrderAndAWonOnePaysOnlyOnce) {
+    for (int chapter = 0; chapter <= 3; ++chapter) win(0, chapter);
+    openEvents(4);
+    game->tap("Event0");
+    EXPECT_TRUE(shows("Unclaimed Rewards Collected"));
+    EXPECT_EQ(settings().get(keys::altUnlocked({"cup20", 48}, 1)), 1);
+    dismissAlert();
+    EXPECT_THAT(offered("Chapter"), ElementsAre("Chapter0", "Chapter1", "Chapter2", "Chapter3", "Chapter4"));
+    EXPECT_THROW(game->tap("Chapter5"), playtest::Failure);
+
+    game->tap("loadEventRequirements", "Chapter5");
+    EXPECT_TRUE(shows("Driver Class: B+ \nExact Car: #48"));
+    game->tap("closeEntryReqsPopup");
+    game->tap("Back");
+    game->tap("Event0");
+    EXPECT_FALSE(shows("Unclaimed Rewards Collected"));
+
+    settings().set(keys::raceMoment, "Daytona79");
+    settings().set(keys::raceCautions, 0);
+    game->tap("Chapter3");
+    EXPECT_EQ(settings().get(keys::currentSeriesIndex), "03EVENT");
+    EXPECT_EQ(settings().get(keys::eventReplay), 1);
+    EXPECT_FALSE(settings().has(keys::raceMoment) || settings().has(keys::raceCautions));
+}
+
+TEST_F(Events, AChapterLeadsToItsBoardAndBack) {
+    openEvents(1);
+    game->tap("Event6");
+    game->tap("loadEventLeaderboard", "Chapter1");
+    EXPECT_EQ(game->scene(), scenes::eventLeaderboard);
+    EXPECT_EQ(settings().get(keys::eventLeaderboardCode), "QZ10TD");
+    game->tap("Back");
+    EXPECT_FALSE(settings().has(keys::eventLeaderboardCode));
+}
+
+TEST_F(Events, APublishedMomentComesFirstAndIsRaced) {
+    const std::pair<TextKey, const char*> published[] = {{keys::momentName, "Last Gasp"},   {keys::momentAILevel, "3"},
+                                                         {keys::momentSeries, "cup24"},     {keys::momentTrack, "1"},
+                                                         {keys::momentCar, "cup24livery9"}, {keys::momentLap, "3"}};
+    for (const auto& [key, value] : published) settings().set(key, value);
+    settings().set(keys::momentCriteria(1), "CrossTheLine,Yes");
+    settings().set(keys::wreckFreq, 1);
+    openEvents(1);
+    game->tap("Event4");
+    EXPECT_EQ(offered("Chapter").front(), "Chapter9");
+    game->tap("Chapter9");
+    enterRace();
+    driveToEnd(playtest::Style::Racer);
+    EXPECT_TRUE(settings().has(keys::momentComplete));
+}
+
+TEST_F(Events, EveryChapterIsStartedByTappingAndRacedToItsEnd) {
+    const DriverNames& cars = game->game().services().cars;
+    for (const auto carset : DriverNames::series) {
+        for (const CarId& car : cars.getCars(carset)) giveCar(settings(), car, 6);
+    }
+    settings().set(keys::specialEvent, "cup24Final4");
+    game->game().services().events.loadEvents();
+
+    for (const WeeklyEvent& event : EventData::builtInEvents()) {
+        for (const Chapter& chapter : event.builtInChapters) {
+            SCOPED_TRACE(chapter.title);
+            openEvents(parseInt(split(event.weeks, ',').front()).value());
+            game->tap(fmt::format("Event{}", event.number));
+            dismissAlert();
+            game->tap(fmt::format("Chapter{}", chapter.number));
+            enterRace();
+            ASSERT_TRUE(game->inRace());
+            driveToEnd(playtest::Style::Racer);
+            game->wait(1);
+            ASSERT_NO_FATAL_FAILURE(leaveForMainMenu());
+            win(event.number, chapter.number);
+        }
+    }
+}
+
+TEST_F(Events, EachChallengeTileLeadsToItsMoment) {
+    game->tap("Challenges");
+    EXPECT_THAT(offered(""),
+                ElementsAre("Back", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "T1", "T2", "C1", "C2", "C3"));
+    game->tap("R6");
+    EXPECT_EQ(settings().get(keys::raceMoment), "Daytona79");
+}
+
+}  // namespace
+}  // namespace corvane
