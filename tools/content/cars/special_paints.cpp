@@ -129,7 +129,8 @@ const Special* findSpecial(std::string_view name) {
 Color deepestColor(const Palette& palette) {
     constexpr float brightest = 0.3F;
     const auto rank = [](Color color) { return color == black ? 0.8F : brightness(color); };
-    const Color color = std::ranges::min({palette.base, palette.second, palette.trim}, {}, rank);
+    const Color colors[] = {palette.base, palette.second, palette.trim};
+    const Color color = *std::ranges::min_element(colors, {}, rank);
     return color.darker(std::max(0.0F, 1 - brightest / brightness(color)));
 }
 
