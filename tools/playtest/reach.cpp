@@ -38,7 +38,8 @@ Widget* controlAround(Widget& widget) {
     return widget.parentWidget() ? controlAround(*widget.parentWidget()) : nullptr;
 }
 
-// A name may be that of the control, of a tile that it fills, or of something on it.
+}  // namespace
+
 std::optional<Reach> tryReach(Ui& ui, Widget& widget) {
     ScrolledIntoView scrolled(widget);
     std::optional<Reach> found;
@@ -52,8 +53,6 @@ std::optional<Reach> tryReach(Ui& ui, Widget& widget) {
     if (found) scrolled.keep();
     return found;
 }
-
-}  // namespace
 
 bool liesIn(const Object& object, std::string_view name) {
     return name.empty() || object.name == name || (object.parent() && liesIn(*object.parent(), name));
