@@ -30,10 +30,32 @@ constexpr int absurdNumbers[] = {INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 2, 7, 99
 constexpr float absurdFloats[] = {0.5F, -3e38F, 3e38F, std::numeric_limits<float>::infinity()};
 // Nonsense, and what would make sense under another key.
 constexpr std::string_view absurdTexts[] = {
-    "",      ",,,",      "0",       "-1",           "2147483647",      "-2147483648", "9223372036854775807",
-    "1e39",  "{} %s",    "../..",   "\xFF\xC3",     "1,999,-4,x",      "a|b|c,|",     "-9223372036854775808",
-    "cup24", "cup24999", "Daytona", "cup24livery8", "cup24livery8alt99", "Event",     "Championship",
-    "00",    "99",       "TheClimb", "Rarity",      "Team",
+    "",
+    ",,,",
+    "0",
+    "-1",
+    "2147483647",
+    "-2147483648",
+    "9223372036854775807",
+    "1e39",
+    "{} %s",
+    "../..",
+    "\xFF\xC3",
+    "1,999,-4,x",
+    "a|b|c,|",
+    "-9223372036854775808",
+    "cup24",
+    "cup24999",
+    "Daytona",
+    "cup24livery8",
+    "cup24livery8alt99",
+    "Event",
+    "Championship",
+    "00",
+    "99",
+    "TheClimb",
+    "Rarity",
+    "Team",
 };
 
 // The value that each key would soundly hold tells its type.
@@ -150,7 +172,7 @@ TEST_F(AbsurdSaves, LeaveEverySceneToBeOpenedDrawnAndTapped) {
             logLine("Soak: save {} in {}, of {} keys", ++saves, scene, names.size());
             spoil(random);
             ASSERT_TRUE(game->engine().loadScene(scene));
-            game->wait(0.05);
+            game->wait(random.range(0.05F, 1.F));
             if (game->inRace()) drive(playtest::Style::Reckless, stepsPerRace);
             for (int tap = 0; tap < tapsPerScene; ++tap) {
                 game->engine().draw();

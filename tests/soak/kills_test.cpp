@@ -79,7 +79,7 @@ private:
     }
 
     void openStore() {
-        game_.engine().loadScene(scenes::store);
+        game_.open(scenes::store);
         endStep();
     }
 

@@ -17,20 +17,21 @@ using playtest::Driver;
 
 constexpr int turnsPerDrive = 30;
 constexpr int turnsPerRetreat = 20;
-constexpr double patience = 5;  // seconds
+constexpr double entranceTime = 0.6;
+constexpr double patience = 5;        // seconds
 constexpr int longestDrive = 12'000;  // steps
 
 constexpr std::string_view phrases[] = {
-    "",           " ",          "Ames",        "ames@example.org", "correct horse", "7",        "0",     "-1",
-    "109",        "2147483647", "99999999999", "1e39",             "a,b|c,,",       "{} {0} %s", "../..", "'; --",
-    "<b></color", "Zoë 車 🏁",  "\xFF\xC3",    "one\ntwo\t",
+    "",      " ",     "Ames",       "ames@example.org", "correct horse", "7",          "0",
+    "-1",    "109",   "2147483647", "99999999999",      "1e39",          "a,b|c,,",    "{} {0} %s",
+    "../..", "'; --", "<b></color", "Zoë 車 🏁",         "\xFF\xC3",      "one\ntwo\t",
 };
 constexpr std::int64_t clockJumps[] = {300, 4000, 90'000, 700'000, -90'000};
 constexpr Screen screens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
 
 // How the names of the controls begin that lead to a race and on from it. Chance alone would seldom find one.
-constexpr std::string_view waysOn[] = {"Race",  "Career", "Event", "Chapter",  "SeriesMenu", "SeriesChild", "Car",
-                                       "Track", "GoRace", "Next",  "newClimb", "advanceTime", "Caution",    "unpause"};
+constexpr std::string_view waysOn[] = {"Race",  "Career", "Event", "Chapter",  "SeriesMenu",  "SeriesChild", "Car",
+                                       "Track", "GoRace", "Next",  "newClimb", "advanceTime", "Caution",     "unpause"};
 constexpr int eagerTurnsFromHome = 80;
 
 bool leadsOn(const Widget* control) {
@@ -60,7 +61,10 @@ bool Monkey::play(Driver& game) {
     }
     if (game.engine().scene().ui().focus() && random_.range(0, 4) != 0) type(game);
     if (random_.range(0, 12) == 0) fidget(game);
-    return tapAnything(game);
+    const std::string scene = game.scene();
+    if (!tapAnything(game)) return false;
+    if (game.scene() != scene && random_.range(0, 4) != 0) game.wait(entranceTime);
+    return true;
 }
 
 bool Monkey::tapAnything(Driver& game) {
@@ -142,7 +146,9 @@ void Monkey::drag(Driver& game) {
 }
 
 void Monkey::runFrames(Driver& game) {
-    for (int frames = random_.range(0, 50) == 0 ? 90 : random_.range(1, 4); frames > 0; --frames) game.runFrame();
+    // Tiles take no taps until they have made their entrance.
+    const bool waits = random_.range(0, eagerTurns_ > 0 ? 2 : 15) == 0;
+    for (int frames = waits ? 45 : random_.range(1, 4); frames > 0; --frames) game.runFrame();
     game.settle();
 }
 
