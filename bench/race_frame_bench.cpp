@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/gfx/draw_list.h"
 #include "engine/platform/window.h"
 #include "support/race_rig.h"
 #include "ui_kit/services.h"
@@ -22,6 +23,8 @@ void raceFrame(benchmark::State& state) {
     for (auto _ : state) {
         driver.runFrame();
         const DrawList& list = driver.engine().draw();
+        state.counters["batches"] = static_cast<double>(list.batches.size());
+        state.counters["triangles"] = static_cast<double>(list.indices.size()) / 3;
         if (!window) continue;
         window->show(list);
         window->finish();

@@ -40,4 +40,9 @@ constexpr float stepDistance(float speed) {
     return (speed - controlSpeed) / 100;
 }
 
+// From the world to the screen's axes. Without roll the cars run to the left, with the wall above them.
+inline Affine cameraTurn(float roll) {
+    return Affine::rotation(roll) * Affine{.xAxis = {0, -1}, .yAxis = {-1, 0}};
+}
+
 }  // namespace corvane

@@ -14,6 +14,10 @@ void ParticleSystem::emit(const Particle& particle) {
         particles_.push_back(particle);
 }
 
+void ParticleSystem::clear(int source) {
+    std::erase_if(particles_, [source](const Particle& particle) { return particle.source == source; });
+}
+
 void ParticleSystem::advance(float seconds) {
     for (Particle& particle : particles_) {
         particle.position += particle.velocity * seconds;
@@ -33,7 +37,7 @@ void ParticleSystem::draw(Canvas& canvas, float secondsAgo) const {
 
         const float speed = std::hypot(particle.velocity.x, particle.velocity.y);
         const Vec2 heading = speed > 0 ? particle.velocity / speed : Vec2{1, 0};
-        const Vec2 along = heading * (size * look_.lengthScale + speed * look_.velocityScale) / 2.0F;
+        const Vec2 along = heading * (size * look_.lengthScale + speed * look_.velocityScale) * particle.stretch / 2.0F;
         const Vec2 across = Vec2{-heading.y, heading.x} * size / 2.0F;
         const Color color =
             spent > look_.fadeFrom ? particle.color.faded((1 - spent) / (1 - look_.fadeFrom)) : particle.color;

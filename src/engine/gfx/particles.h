@@ -15,6 +15,8 @@ struct Particle {
     Color color = colors::white;
     float size = 1;
     float life = 1;
+    float stretch = 1;  // of its length
+    int source = 0;     // whose it is
     float age = 0;
 };
 
@@ -36,6 +38,7 @@ public:
     explicit ParticleSystem(const ParticleLook& look, TexturePtr texture = nullptr);
 
     void emit(const Particle& particle);
+    void clear(int source);
     void advance(float seconds);
     // As the particles stood `secondsAgo`, for frames that fall between two steps.
     void draw(Canvas& canvas, float secondsAgo) const;

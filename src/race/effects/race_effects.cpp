@@ -7,6 +7,7 @@
 #include "race/effects/race_sound.h"
 #include "race/race_runner.h"
 #include "race/state/race_state.h"
+#include "race/track_geometry.h"
 #include "save/keys/player.h"
 #include "save/settings.h"
 
@@ -21,7 +22,7 @@ public:
 
     void onFrame() override {
         const Affine view =
-            Affine::translation(race_.playerCar().position) * Affine::rotation(race_.director.cameraRoll);
+            Affine::translation(race_.playerCar().position) * cameraTurn(race_.director.cameraRoll).inverse();
         sound.update(view, scene().frameSeconds());
     }
 

@@ -9,6 +9,14 @@ namespace {
 constexpr float maxScrollSpeed = 0.15F;  // in tiles, before hackScaler
 constexpr float hackScaler = 0.5F;
 constexpr float minPacingSpeed = 0.01F;
+constexpr float triOvalBend = 0.03F;  // a step
+constexpr float widestPitGap = 1.5F;
+
+// Its front straight lies between two kinks.
+bool isTriOval(const CircuitLayout& layout) {
+    constexpr int sharpestKink = 45;
+    return layout.turns == 4 && std::max(layout.sections[0].degrees, layout.sections[3].degrees) <= sharpestKink;
+}
 
 float groundSpeed(const RaceState& race) {
     if (race.playerCar().wreckOver) return 0;
@@ -60,14 +68,23 @@ int EnviroMovement::lapPosition() const {
 }
 
 Stretch EnviroMovement::stretchAt(int lapPosition) const {
-    int left = lapPosition % std::max(race_.layout.lapSteps(), 1);
-    for (int turn = 0; turn < race_.layout.turns; ++turn) {
-        const TrackSection& section = race_.layout.sections[turn];
-        if (left < section.straight) return turn == 0 ? Stretch::Front : Stretch::Straight;
-        left -= section.straight + section.cornerSteps();
-        if (left < 0) break;
+    const CircuitLayout& layout = race_.layout;
+    int left = lapPosition % std::max(layout.lapSteps(), 1);
+    int turn = 0;
+    for (; turn + 1 < layout.turns; ++turn) {
+        const int steps = layout.sections[turn].straight + layout.sections[turn].cornerSteps();
+        if (left < steps) break;
+        left -= steps;
     }
-    return Stretch::Corner;
+    const TrackSection& section = layout.sections[turn];
+    const int intoCorner = left - section.straight;
+    const bool corner = intoCorner >= 0;
+    const bool entry = turn == layout.turns - 1 && corner;
+    if (!isTriOval(layout) || (turn != 0 && !entry)) return {.corner = corner, .front = turn == 0 && !corner};
+
+    // Pit road runs straight on where the track bulges out towards the line.
+    const int bent = entry ? intoCorner : section.cornerSteps() - std::max(intoCorner, 0);
+    return {.corner = corner, .front = true, .pitGap = std::min(triOvalBend * static_cast<float>(bent), widestPitGap)};
 }
 
 }  // namespace corvane

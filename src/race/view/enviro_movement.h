@@ -8,7 +8,12 @@ namespace corvane {
 
 struct RaceState;
 
-enum class Stretch { Front, Straight, Corner };
+// What stands beside one tile of the track.
+struct Stretch {
+    bool corner = false;
+    bool front = false;  // the grandstands and pit road
+    float pitGap = 0;    // how far a tri-oval's pit road has bent away from the track
+};
 
 // How far the ground has slid past the player, and what stands beside it. The ground is a row of tiles. A tile learns
 // its stretch of the lap while it is still out of sight, so that stands and kerbs slide in rather than pop up.

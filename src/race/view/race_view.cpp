@@ -8,12 +8,11 @@
 #include "race/race_runner.h"
 #include "race/state/race_state.h"
 #include "race/track_geometry.h"
+#include "ui_kit/look.h"
 
 namespace corvane {
 namespace {
 
-// Without roll the cars run to the left, with the wall above them.
-constexpr Affine worldToUpright{.xAxis = {0, -1}, .yAxis = {-1, 0}};
 constexpr float cameraLockEasing = 0.15F;
 
 constexpr ParticleLook smokeLook{
@@ -24,6 +23,8 @@ constexpr Color engineSmokeColor = Color::rgb(0x87879B);
 // The race gives its emitters' speeds and sizes in these fractions of a world unit.
 constexpr float emitterSpeedUnit = 0.2F;
 constexpr float emitterSizeUnit = 0.1F;
+constexpr float usualTrail = 0.5F;
+constexpr float longestSpark = 0.8F;  // seconds; by then it has left the screen
 
 ParticleLook particleLook(const DamageParticleLook& look) {
     return {look.maxParticles, look.fadeFrom,    look.startScale,   look.endScale,
@@ -75,6 +76,7 @@ void RaceView::afterStep() {
     for (const CarState& car : race_.field) {
         if (car.sparksLeft.playing) emitSparks(car, car.sparksLeft, -1);
         if (car.sparksRight.playing) emitSparks(car, car.sparksRight, 1);
+        if (car.tireSmoke.cleared) smoke_.clear(car.carNum);
         if (car.tireSmoke.playing) emitSmoke(car, car.tireSmoke, {0, -0.6F}, tireSmokeColor);
         if (car.engineSmoke.playing) emitSmoke(car, car.engineSmoke, {0, 0.6F}, engineSmokeColor);
     }
@@ -84,15 +86,17 @@ void RaceView::emitSparks(const CarState& car, const Emitter& emitter, float sid
     if (emitter.maxParticles.value_or(1) <= 0) return;
     Random& random = engine().effectsRandom();
     const float speed = emitter.startSpeed.value_or(70) * emitterSpeedUnit * random.range(0.5F, 1.0F);
+    const Vec2 velocity{random.range(-1.5F, 1.5F), -speed};
     sparks_.emit({.position = car.toWorld() * (carHalfSize * Vec2{side, random.range(-0.8F, 0.8F)}),
-                  .velocity = {random.range(-1.5F, 1.5F), -speed},
+                  .velocity = emitter.backwards ? velocity : car.toWorld().direction(velocity),
                   .color = Color::rgb(0xFFA020).mixed(Color::rgb(0xFFF6C0), random.value()),
                   .size = 0.06F,
-                  .life = random.range(0.15F, 0.35F)});
+                  .life = std::min(emitter.lifetime.value_or(0.25F), longestSpark) * random.range(0.6F, 1.4F),
+                  .stretch = std::max(emitter.trailLength.value_or(usualTrail), 0.0F) / usualTrail});
 }
 
 void RaceView::emitSmoke(const CarState& car, const Emitter& emitter, Vec2 source, Color color) {
-    constexpr float thinnest = 0.2F;
+    constexpr float thinnest = 0.3F;
     // Smoke out of sight would use up the puffs that the player can see.
     const bool near = std::abs(car.position.y - race_.playerCar().position.y) < 2.5F * race_.director.cameraSize;
     if (!near || (race_.steps + car.carNum) % stepsBetweenPuffs != 0 || emitter.maxParticles.value_or(1) <= 0) return;
@@ -103,7 +107,18 @@ void RaceView::emitSmoke(const CarState& car, const Emitter& emitter, Vec2 sourc
          .velocity = {random.range(-0.7F, 0.7F), -std::max(emitter.startSpeed.value_or(40), 0.0F) * emitterSpeedUnit},
          .color = color.faded(opacity),
          .size = emitter.startSize.value_or(8) * emitterSizeUnit,
-         .life = random.range(0.5F, 0.8F)});
+         .life = random.range(0.5F, 0.8F),
+         .source = car.carNum});
+}
+
+// A glow on the asphalt, so that the player's car can be told at a glance in the pack.
+void RaceView::drawPlayerMarker(Canvas& canvas) const {
+    const Transform shown = runner_.carObjects().front()->shownTransform();
+    const Canvas::Saved saved(canvas);
+    canvas.transform(Affine::translation({shown.position.x, shown.position.z}) * Affine::rotation(-shown.yaw));
+    for (const float reach : {0.16F, 0.1F, 0.04F}) {
+        canvas.fill(Rect::around({0, 0}, 2.0F * (carHalfSize + reach)), look::accent.faded(0.22F), 0.3F + reach);
+    }
 }
 
 void RaceView::onDraw(Canvas& canvas) {
@@ -112,12 +127,13 @@ void RaceView::onDraw(Canvas& canvas) {
     const Vec2 centre{std::lerp(lastCamera_.x, camera_.x, fraction),
                       runner_.carObjects().front()->shownTransform().position.z};
     const Affine worldToScreen =
-        Affine::translation(screen / 2.0F) * Affine::rotation(std::lerp(lastCamera_.roll, camera_.roll, fraction)) *
-        Affine::scaling(Vec2(screen.y / 2 / race_.director.cameraSize)) * worldToUpright * Affine::translation(-centre);
+        Affine::translation(screen / 2.0F) * cameraTurn(std::lerp(lastCamera_.roll, camera_.roll, fraction)) *
+        Affine::scaling(Vec2(screen.y / 2 / race_.director.cameraSize)) * Affine::translation(-centre);
 
     const Canvas::Saved saved(canvas);
     canvas.transform(worldToScreen);
     scenery_.draw(canvas, worldToScreen.inverse().bounds({0, 0, screen.x, screen.y}), centre.y, fraction);
+    drawPlayerMarker(canvas);
     for (CarView& car : cars_) car.drawShadow(canvas);
     for (CarView& car : cars_) car.drawBody(canvas);
     for (const ParticleSystem* system : {&smoke_, &debris_, &sparks_})

@@ -28,6 +28,7 @@ private:
     };
 
     void bindDamage(CarDamage& damage, const CarView& car);
+    void drawPlayerMarker(Canvas& canvas) const;
     void emitSparks(const CarState& car, const Emitter& emitter, float side);
     void emitSmoke(const CarState& car, const Emitter& emitter, Vec2 source, Color color);
 

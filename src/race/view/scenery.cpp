@@ -37,18 +37,23 @@ public:
     void lay(const TexturePtr& picture, float inner, float outer, Color tint = colors::white) const {
         band(picture.get(), inner, outer, toZ_, tint, Blend::Opaque);
     }
+    // Its far end lies `bend` further in.
+    void layBent(const TexturePtr& picture, float inner, float outer, float bend) const {
+        band(picture.get(), inner, outer, toZ_, colors::white, Blend::Opaque, bend);
+    }
     void paint(float inner, float width, Color color, float shareOfLength = 1) const {
         band(nullptr, inner, inner + width, std::lerp(fromZ_, toZ_, shareOfLength), color, Blend::Alpha);
     }
 
 private:
-    void band(const Texture* picture, float inner, float outer, float toZ, Color color, Blend blend) const {
-        if (!canvas_.sees(Rect::between({inner, fromZ_}, {outer, toZ}))) return;
+    void band(const Texture* picture, float inner, float outer, float toZ, Color color, Blend blend,
+              float bend = 0) const {
+        if (!canvas_.sees(Rect::between({inner, fromZ_}, {outer, toZ}).inset(-std::abs(bend)))) return;
         const float endU = u_ - 1.0F / tilesToAPicture;
         const Vertex corners[] = {{{inner, fromZ_}, color, {u_, 1}},
                                   {{outer, fromZ_}, color, {u_, 0}},
-                                  {{outer, toZ}, color, {endU, 0}},
-                                  {{inner, toZ}, color, {endU, 1}}};
+                                  {{outer - bend, toZ}, color, {endU, 0}},
+                                  {{inner - bend, toZ}, color, {endU, 1}}};
         canvas_.quad(picture, corners, blend);
     }
 
@@ -82,13 +87,14 @@ void Scenery::draw(Canvas& canvas, const Rect& view, float playerZ, float stepFr
         const Stretch stretch = movement_.stretchOf(number);
         drawOutside(tile, stretch, view.right());
         drawTrack(tile, stretch);
-        drawInfield(tile, stretch, view.x);
+        drawInfield(tile, stretch, movement_.stretchOf(number + 1).pitGap, view.x);
     }
     if (race_.director.finishLineZ) {
         drawStartLine(canvas, *race_.director.finishLineZ);
     } else if (const auto line = movement_.startLine()) {
         drawStartLine(canvas, static_cast<float>(*line - passed));
     }
+    if (race_.director.tropicono) drawTropicono(canvas, playerZ);
 }
 
 void Scenery::drawOutside(const Tile& tile, Stretch stretch, float viewEdge) const {
@@ -96,7 +102,7 @@ void Scenery::drawOutside(const Tile& tile, Stretch stretch, float viewEdge) con
     tile.lay(wall_, wallFaceX, x);
     tile.paint(wallFaceX + 0.16F, 0.14F, theme_.trim);
     // Short tracks are bowls, with seats in the corners too.
-    if (stretch == Stretch::Front || (stretch == Stretch::Corner && race_.layout.type == TrackType::Short)) {
+    if (stretch.front || (stretch.corner && race_.layout.type == TrackType::Short)) {
         tile.lay(stands_, x, x + plotWidth);
         x += plotWidth;
     }
@@ -115,10 +121,10 @@ void Scenery::drawTrack(const Tile& tile, Stretch stretch) const {
     tile.paint(wallFaceX - 0.14F, 0.14F, wallShadow);
     tile.paint(edge - lineWidth, lineWidth, yellowLine);
     tile.paint(edge - 3 * lineWidth, lineWidth, yellowLine);
-    if (stretch == Stretch::Corner) tile.lay(kerb_, edge - 4 * lineWidth - kerbWidth, edge - 4 * lineWidth);
+    if (stretch.corner) tile.lay(kerb_, edge - 4 * lineWidth - kerbWidth, edge - 4 * lineWidth);
 }
 
-void Scenery::drawInfield(const Tile& tile, Stretch stretch, float viewEdge) const {
+void Scenery::drawInfield(const Tile& tile, Stretch stretch, float nextPitGap, float viewEdge) const {
     const float limit = trackLimitX(race_.layout.lanes);
     const float verge = apronLineX(race_.layout.lanes) - apronWidth;
     tile.lay(grass_, limit, verge, theme_.grass);
@@ -127,11 +133,16 @@ void Scenery::drawInfield(const Tile& tile, Stretch stretch, float viewEdge) con
     tile.lay(asphalt_, x, limit);
     tile.paint(x, innerWallWidth / 2, theme_.trim);
     const float behindWall = x;
-    if (stretch == Stretch::Front) {
-        tile.lay(pits_, x - plotWidth, x);
-        x -= plotWidth;
+    if (stretch.front) {
+        const auto [least, most] = std::minmax(stretch.pitGap, nextPitGap);
+        if (most > 0) tile.lay(grass_, x - most, x, theme_.grass);
+        x -= least + plotWidth;
     }
     for (; x > viewEdge; x -= plotWidth / 2) tile.lay(grass_, x - plotWidth / 2, x, theme_.grass);
+    if (stretch.front) {
+        const float pitWall = behindWall - stretch.pitGap;
+        tile.layBent(pits_, pitWall - plotWidth, pitWall, nextPitGap - stretch.pitGap);
+    }
     tile.paint(behindWall - 0.14F, 0.14F, wallShadow);
 }
 
@@ -152,6 +163,17 @@ void Scenery::drawStartLine(Canvas& canvas, float z) const {
             canvas.quad(nullptr, square, Blend::Opaque);
         }
     }
+}
+
+// A giant inflatable orange that has broken loose and rolled onto the apron.
+void Scenery::drawTropicono(Canvas& canvas, float playerZ) const {
+    constexpr float radius = 1.1F;
+    const Vec2 centre{apronLineX(race_.layout.lanes) - apronWidth, playerZ + 3};
+    canvas.circle(centre - 0.2F, radius, wallShadow);
+    canvas.circle(centre, radius, Color::rgb(0xE8740C));
+    canvas.circle(centre + 0.12F, radius * 0.8F, Color::rgb(0xFF9420));
+    canvas.circle(centre + 0.45F, radius * 0.2F, Color::rgb(0xFFC47A));
+    canvas.line(centre, centre + Vec2{-0.25F, 0.4F}, 0.2F, Color::rgb(0x2E8B3A));
 }
 
 }  // namespace corvane

@@ -24,8 +24,9 @@ private:
 
     void drawOutside(const Tile& tile, Stretch stretch, float viewEdge) const;
     void drawTrack(const Tile& tile, Stretch stretch) const;
-    void drawInfield(const Tile& tile, Stretch stretch, float viewEdge) const;
+    void drawInfield(const Tile& tile, Stretch stretch, float nextPitGap, float viewEdge) const;
     void drawStartLine(Canvas& canvas, float z) const;
+    void drawTropicono(Canvas& canvas, float playerZ) const;
 
     const RaceState& race_;
     CircuitTheme theme_;
