@@ -75,7 +75,7 @@ void fuzzMods(std::string_view input) {
     Install game(root.path() / "Mods");
 
     game.mods.loadAllMods();
-    createMod(game.mods, typedName);
+    createModFolder(game.mods, typedName);
     writeJSONToFolder(game.mods, root.write("Downloads/config.json", input));
     installPicture(game.mods, root.path() / "Downloads", pictureName);
 
@@ -85,7 +85,7 @@ void fuzzMods(std::string_view input) {
     for (const ModCarset& carset : carsets) askAboutMod(game.cars, carset.key);
 
     checkNothingStrayed(root.path());
-    deleteMod(game.mods, typedName);
+    deleteModFolder(game.mods, typedName);
     checkNothingStrayed(root.path());
 }
 

@@ -125,7 +125,10 @@ std::string mergeCarsets(Settings& settings, const DriverNames& cars, const Data
     for (const std::string_view carset : DriverNames::series) {
         const std::optional<std::string> current = valueIn(data, seriesRecordKey(carset));
         const std::optional<std::string> text = current ? current : valueIn(data, legacySeriesRecordKey(carset));
-        if (!text) continue;
+        if (!text) {
+            logLine("The cloud save has no record of {}", carset);
+            continue;
+        }
         anyRecord = true;
         anyCurrent = anyCurrent || current;
         unlocked += mergeCarset(settings, cars, carset, *text);

@@ -64,16 +64,17 @@ TEST_F(Prizes, ADoubleTapBuysOnePrizeWhichIsSavedWithItsPrice) {
     EXPECT_THAT(settings().get(keys::carGears(last)) - 1, testing::AnyOf(10, 12, 15, 18, 20, 25));
 }
 
-TEST_F(Prizes, TheFreeSparesComeOnceADayFromEitherPage) {
+TEST_F(Prizes, TheFreeSparesComeOnceADay) {
     buy("DailyJunkSpares");
     EXPECT_THAT(game->texts("PartsTitle"),
                 testing::ElementsAre(testing::MatchesRegex("\\(.+\\) .+ \\+([3-9]|1[012])\n\\([0-9]+\\)")));
     game->tap("NextButton");
-    game->tap("ClassicSpares");
+    game->tap("DailyJunkSpares");
     EXPECT_TRUE(shows("Collected"));
+}
 
-    settings().set(keys::dailyGarage, 0);
-    buy("ClassicSpares");
+TEST_F(Prizes, TheClassicPageDrawsItsSparesFromTheClassicCars) {
+    openClassicPage("FreeDaily");
     EXPECT_TRUE(shows("Collect Your Prize!"));
     EXPECT_THAT(partsIn("cup20") + partsIn("cup22"), testing::AllOf(testing::Ge(3), testing::Le(12)));
     game->tap("Continue");

@@ -125,6 +125,7 @@ TEST_F(MainMenu, KeepsTheLiveTextsFresh) {
     expectAfterASecond("LiveChallenge", "Special Event\nThe Championship Race");
     settings().set(keys::momentName, "Photo Finish");
     expectAfterASecond("LiveChallenge", "Live Moments Challenge\nPhoto Finish");
+    EXPECT_TRUE(mentions("Photo Finish", "Events"));
     settings().set(keys::messageAlert, "New paints!");
     expectAfterASecond("LatestNews", "New paints!");
 }
@@ -155,6 +156,14 @@ TEST_F(MainMenu, LeadsToTheScreensAndEachLeadsBack) {
         {"LiveTimeTrial", scenes::timeTrial},
         {"Tournament", scenes::tournament},
         {"Settings", scenes::settings},
+        {"Events", scenes::events},
+        {"Challenges", scenes::challenges},
+        {"Career", scenes::climbNew},
+        {"Mods", scenes::mods},
+        {"CircuitEditor", scenes::circuitEditor},
+        {"CarEditor", scenes::carEditor},
+        {"DraftSettings", scenes::draftSettings},
+        {"LoginButton", scenes::login},
         {"Career", scenes::climbNew},
         {"Events", scenes::events},
         {"Challenges", scenes::challenges},
@@ -170,6 +179,18 @@ TEST_F(MainMenu, LeadsToTheScreensAndEachLeadsBack) {
         game->tap("Back");
         ASSERT_EQ(game->scene(), scenes::mainMenu) << control;
     }
+    game->tap("PaintBooth");
+    EXPECT_EQ(game->scene(), scenes::paintBooth);
+}
+
+TEST_F(MainMenu, OffersToContinueOnlyASeasonOfAnEarlierRelease) {
+    dismissAlert();
+    EXPECT_FALSE(offers("loadCurrentChampionship"));
+    settings().setNamed("ChampionshipSubseries", "0");
+    settings().setNamed("ChampionshipCarSeries", "cup22");
+    revisit();
+    game->tap("loadCurrentChampionship");
+    EXPECT_EQ(settings().get(keys::carSeries), "cup22");
 }
 
 TEST_F(MainMenu, OffersOnlyTheLinksThatTheInstallationHas) {

@@ -133,11 +133,11 @@ TEST_F(Store, WhatCannotBePaidForChangesNothing) {
     const Settings::Values before = settings().all();
 
     const std::pair<const char*, const char*> cases[] = {
-        {"Buyqzc157", "enough money"},       {"Buycup20livery48alt2", "enough Gears"},
-        {"DailyJunkSpares", "tomorrow"},     {"ClassicSpares", "tomorrow"},
-        {"MysteryGarage", "more Gears"},     {"GuaranteedAlt", "more Gears"},
-        {"GuaranteedAltVoucher", "Voucher"}, {"Cash4Gears", "more Money"},
-        {"SponsorshipDeal", "more Gears"},   {"FullTank", "Gears to purchase fuel"},
+        {"Buyqzc157", "enough money"},          {"Buycup20livery48alt2", "enough Gears"},
+        {"DailyJunkSpares", "tomorrow"},        {"MysteryGarage", "more Gears"},
+        {"GuaranteedAlt", "more Gears"},        {"GuaranteedAltVoucher", "Voucher"},
+        {"Cash4Gears", "more Money"},           {"SponsorshipDeal", "more Gears"},
+        {"FullTank", "Gears to purchase fuel"},
     };
     for (const auto& [button, refusal] : cases) {
         game->tap(button);

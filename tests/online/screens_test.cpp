@@ -81,8 +81,6 @@ TEST_F(OnlineScreens, AnAccountGoesThroughItsWholeLifeWithNoSetUp) {
     EXPECT_FALSE(anyFileHolds(folder.path(), "a new one"));
 
     game->open(scenes::myAccount);
-    EXPECT_FALSE(offers("DeleteAccount"));
-    game->tap("askToDelete");
     game->tap("DeleteAccount");
     EXPECT_EQ(game->scene(), scenes::mainMenu);
     EXPECT_FALSE(settings().has(keys::playerUsername));
@@ -100,6 +98,31 @@ TEST_F(OnlineScreens, NewsAndGiftsTakeTheirTurnsInThePopup) {
     EXPECT_TRUE(shows("You've received..\n25 Gears!\n", "AlertPopup"));
     game->tap("hidePopup");
     EXPECT_FALSE(offers("hidePopup"));
+}
+
+TEST_F(OnlineScreens, TheMainMenuSignsInOnEachVisitButOnlyWhileLoggedInAndOnline) {
+    registerAs("mira");
+    setTitleData(backendFolder(), "EventTournament", "Winter Cup");
+    giveGift(backendFolder(), "mira", "RewardGears", "25");
+
+    game->platform().online = false;
+    game->open(scenes::mainMenu);
+    EXPECT_FALSE(shows("Winter Cup"));
+    EXPECT_EQ(settings().get(keys::gears), 10);
+
+    game->platform().online = true;
+    for (int visit = 0; visit < 2; ++visit) {
+        game->open(scenes::mainMenu);
+        dismissAlert();
+        EXPECT_TRUE(shows("Winter Cup", "EventTournamentTitle"));
+        EXPECT_TRUE(shows("35", "GearsLabel"));
+    }
+
+    giveGift(backendFolder(), "mira", "RewardGears", "25");
+    game->tap("LoginButton");
+    game->tap("Logout");
+    EXPECT_TRUE(shows("Login/Register", "LoginButton"));
+    EXPECT_EQ(settings().get(keys::gears), 35);
 }
 
 TEST_F(OnlineScreens, WithoutAKeyringTheNextRunLeadsBackToTheLogin) {

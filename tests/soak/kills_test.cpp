@@ -24,7 +24,7 @@ using playtest::Driver;
 
 constexpr int visitsPerRace = 4;
 constexpr std::int64_t secondsBetweenVisits = 90'000;
-constexpr std::string_view bundles[] = {"DailyJunkSpares",      "ClassicSpares", "MysteryGarage",  "GuaranteedAlt",
+constexpr std::string_view bundles[] = {"DailyJunkSpares",      "MysteryGarage", "GuaranteedAlt",
                                         "GuaranteedAltVoucher", "Cash4Gears",    "SponsorshipDeal"};
 
 // All that is paid with, bought or won.

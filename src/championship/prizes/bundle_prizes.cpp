@@ -13,6 +13,7 @@
 #include "save/keys/car.h"
 #include "save/keys/player.h"
 #include "save/keys/race_setup.h"
+#include "save/keys/store.h"
 #include "save/settings.h"
 
 namespace corvane {
@@ -41,8 +42,9 @@ std::vector<PaintId> altPool(const DriverNames& cars) {
     std::vector<PaintId> pool;
     for (const CarId& car : winnableCars(cars)) {
         for (const AltPaint& paint : AltPaints::of(car)) {
-            if (!paint.notSold && cars.settings().get(keys::altUnlocked(car, paint.alt)) != 1)
-                pool.push_back(paint.id());
+            if (paint.notSold || cars.settings().get(keys::altUnlocked(car, paint.alt)) == 1) continue;
+            logLine("Added alt: {}Alt{}", carKey(car), paint.alt);
+            pool.push_back(paint.id());
         }
     }
     return pool;
@@ -83,6 +85,7 @@ CarPrize AssignAltPrize(const DriverNames& cars, Random& random, IntKey paidFrom
 }  // namespace
 
 std::optional<CarPrize> grantBundlePrize(const DriverNames& cars, Random& random) {
+    logLine("{}", cars.settings().get(keys::prizeType));
     const std::optional<PrizeType> type = storedPrizeType(cars.settings());
     if (!type) return std::nullopt;
     switch (*type) {

@@ -139,9 +139,11 @@ Node<Button> raceTile() {
     return node;
 }
 
-Node<Widget> mainTiles() {
+Node<Widget> mainTiles(MainMenuView& view) {
+    // The live moment and the special event are raced from the events screen.
+    auto eventsTile = tile(events, label("", tileText).name("LiveChallenge").bind(view.liveChallenge));
     return row({.gap = tileGap}, raceTile(),
-               column({.gap = tileGap}, row({.gap = tileGap}, tile(career), tile(events)).grow(),
+               column({.gap = tileGap}, row({.gap = tileGap}, tile(career), eventsTile).grow(),
                       row({.gap = tileGap}, tile(garage), tile(store)).grow())
                    .grow());
 }
@@ -153,9 +155,8 @@ Node<Widget> liveTiles(MainMenuView& view) {
                      .holding(tag(chip("Live", look::good)).bind(view.timeTrialLiveTag).active(false));
     auto cup = wordyTile(tournament, label("", tileText).name("EventTournamentDesc").bind(view.tournamentDesc))
                    .holding(tag(chip("")).name("EventTournamentTitle").bind(view.tournamentTitle));
-    auto moments = wordyTile(challenges, label("", tileText).name("LiveChallenge").bind(view.liveChallenge));
     return row({.gap = tileGap}, row({.gap = tileGap}, trial, cup).grow(),
-               row({.gap = tileGap}, moments, tile(mods)).grow());
+               row({.gap = tileGap}, tile(challenges), tile(mods)).grow());
 }
 
 Node<Widget> newsStrip(MainMenuView& view) {
@@ -200,9 +201,9 @@ Node<Widget> footer(const Services& services, MainMenuView& view) {
 
 MainMenuView layOutMainMenu(Scene& scene, const Services& services) {
     MainMenuView view;
-    view.alerts = &showScreen(
-        scene, topBar(services),
-        column({.gap = tileGap}, mainTiles().grow(2), liveTiles(view).grow(), newsStrip(view), footer(services, view)));
+    view.alerts = &showScreen(scene, topBar(services),
+                              column({.gap = tileGap}, mainTiles(view).grow(2), liveTiles(view).grow(), newsStrip(view),
+                                     footer(services, view)));
     return view;
 }
 

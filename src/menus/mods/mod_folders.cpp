@@ -49,7 +49,7 @@ bool isPresent(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-bool removeFolder(ModData& mods, std::string_view key) {
+bool deInitialiseMod(ModData& mods, std::string_view key) {
     std::error_code error;
     fs::remove_all(mods.modsFolder() / key, error);
     mods.invalidate();
@@ -127,7 +127,7 @@ std::vector<ListedMod> listMods(ModData& mods, Settings& settings) {
     for (const std::string& folder : mods.folderNames()) {
         if (!hasKeyLength(folder)) continue;
         if (DriverNames::isOfficialSeries(folder)) {
-            removeFolder(mods, folder);
+            deInitialiseMod(mods, folder);
             continue;
         }
         const ListedMod& mod = listed.emplace_back(describe(mods, folder));
@@ -137,7 +137,7 @@ std::vector<ListedMod> listMods(ModData& mods, Settings& settings) {
     return listed;
 }
 
-std::optional<ModAlert> createMod(ModData& mods, std::string_view typedName) {
+std::optional<ModAlert> createModFolder(ModData& mods, std::string_view typedName) {
     const auto failure = [](std::string text) { return ModAlert{"Mod Create Failed", std::move(text)}; };
     const std::string key = keyFromTyped(typedName);
     if (const auto objection = objectionTo(key)) {
@@ -151,17 +151,18 @@ std::optional<ModAlert> createMod(ModData& mods, std::string_view typedName) {
     return failure(fmt::format("The mod folder {} could not be created: {}.", key, error.message()));
 }
 
-std::optional<ModAlert> deleteMod(ModData& mods, std::string_view typedName) {
+std::optional<ModAlert> deleteModFolder(ModData& mods, std::string_view typedName) {
     // Padding would put a mod with a short key out of reach.
     const std::string asTyped = toLower(typedName);
     const std::string key = hasKeyLength(asTyped) && mods.isModSeries(asTyped) ? asTyped : keyFromTyped(typedName);
     logLine("Deleting {}", key);
+    logLine("Attempt Delete");
 
     const auto failure = [&key](std::string_view outcome) {
         return ModAlert{"Mod Delete Failed", fmt::format("The mod folder {} could not be {}.", key, outcome)};
     };
     if (!isFolderName(key) || !isPresent(mods.modsFolder() / key)) return failure("found");
-    if (!removeFolder(mods, key)) return failure("deleted");
+    if (!deInitialiseMod(mods, key)) return failure("deleted");
     return std::nullopt;
 }
 

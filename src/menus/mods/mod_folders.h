@@ -36,9 +36,9 @@ struct ListedMod {
 std::vector<ListedMod> listMods(ModData& mods, Settings& settings);
 
 // The typed name is put in lower case, and cut or padded with "x" to modKeyLength. Success needs no alert.
-std::optional<ModAlert> createMod(ModData& mods, std::string_view typedName);
+std::optional<ModAlert> createModFolder(ModData& mods, std::string_view typedName);
 // Of a link, only the link is deleted.
-std::optional<ModAlert> deleteMod(ModData& mods, std::string_view typedName);
+std::optional<ModAlert> deleteModFolder(ModData& mods, std::string_view typedName);
 
 ModAlert writeJSONToFolder(ModData& mods, const std::filesystem::path& picked);
 ModAlert writeImageToFolder(ModData& mods, const std::filesystem::path& picked);

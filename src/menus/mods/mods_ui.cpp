@@ -1,6 +1,7 @@
 #include "menus/mods/mods_ui.h"
 
 #include "catalogue/mod_data.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/file_picker.h"
 #include "engine/platform/platform.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr FileRequest configRequest{.title = "Choose a mod config file", .patterns = "*.json *.JSON *.txt *.TXT"};
 constexpr FileRequest pictureRequest{.title = "Choose a mod picture", .patterns = "*.png *.PNG"};
 
+ModAlert installPicture(ModData& mods, const std::filesystem::path& picked) {
+    logLine("Picked file: {}", picked.native());
+    logLine("Picked car waiting: {}", picked.native());
+    return writeImageToFolder(mods, picked);
+}
+
 class ModsUI : public Component {
 public:
     explicit ModsUI(const Services& services) : services_(services) {}
@@ -27,10 +34,10 @@ public:
     void onCreate() override {
         view_ = showModsScreen(scene(), [this] { dismiss(); });
         view_.pathName->setText(services_.mods.modsFolder().native());
-        view_.pickJsonFile->onClick = [this] { pickFile(configRequest, writeJSONToFolder); };
-        view_.pickCarFiles->onClick = [this] { pickFile(pictureRequest, writeImageToFolder); };
-        connect(*view_.openCreate, view_.createPrompt, createMod);
-        connect(*view_.openDelete, view_.deletePrompt, deleteMod);
+        view_.pickJsonFile->onClick = [this] { pickJsonFile(); };
+        view_.pickCarFiles->onClick = [this] { pickCarFiles(); };
+        connect(*view_.openCreate, view_.createPrompt, createModFolder);
+        connect(*view_.openDelete, view_.deletePrompt, deleteModFolder);
     }
 
     void onStart() override { LoadMods(); }
@@ -72,6 +79,9 @@ private:
             report(action(services_.mods, prompt.input->text()));
         };
     }
+
+    void pickJsonFile() { pickFile(configRequest, writeJSONToFolder); }
+    void pickCarFiles() { pickFile(pictureRequest, installPicture); }
 
     void pickFile(const FileRequest& request, Installer install) {
         picker_ = engine().platform().pickFile(request);

@@ -5,6 +5,7 @@
 #include "catalogue/alt_paints.h"
 #include "catalogue/car_class.h"
 #include "catalogue/driver_names.h"
+#include "engine/core/log.h"
 #include "rules/bundles.h"
 #include "rules/car_prize.h"
 #include "rules/car_progress.h"
@@ -63,8 +64,10 @@ Receipt deliverParts(const DriverNames& cars, const CarId& car) {
     return receipt("Shop Purchase", progress.unlocked ? parts : fmt::format("{}. Unlocks at {}", parts, target));
 }
 
-Receipt deliverPaint(const DriverNames& cars, const PaintId& paint) {
+Receipt deliverPaint(const DriverNames& cars, const PaintId& paint, Currency paidIn) {
     awardAltPaint(cars, paint);
+    const auto driver = AltPaints::getAltPaintDriver(paint.car, paint.alt);
+    if (driver && paidIn == Currency::Gears) logLine("Driver Name set: {}", *driver);
     return {"Shop Purchase",
             fmt::format("{}\n{} Alt Paint Unlocked!", fullName(cars, paint.car),
                         AltPaints::getAltPaintName(paint.car, paint.alt).value_or("")),
@@ -77,6 +80,14 @@ std::string shortfallText(Bundle bundle) {
         case Bundle::Cash4Gears: return "You need more Money to purchase this bundle.";
         case Bundle::FullTank: return "You need more Gears to purchase fuel. Fuel will slowly refill every 5 minutes.";
         default: return "You need more Gears to purchase this bundle.";
+    }
+}
+
+void logPaintBundle(const Settings& settings, Bundle bundle) {
+    if (bundle != Bundle::GuaranteedAlt && bundle != Bundle::GuaranteedAltVoucher) return;
+    logLine("Guaranteed Alt Bundle");
+    if (bundle == Bundle::GuaranteedAltVoucher) {
+        logLine("{}, needs {}", settings.get(keys::altPaintVouchers), priceOf(bundle).amount);
     }
 }
 
@@ -131,7 +142,7 @@ std::optional<Receipt> makePurchase(const DriverNames& cars, const StorePick& pi
         return refusal(fmt::format("You do not have enough {} to purchase this.",
                                    price.currency == Currency::Money ? "money" : "Gears"));
     }
-    return pick.isAlt() ? deliverPaint(cars, pick.paint) : deliverParts(cars, pick.paint.car);
+    return pick.isAlt() ? deliverPaint(cars, pick.paint, price.currency) : deliverParts(cars, pick.paint.car);
 }
 
 Price priceOf(Bundle bundle) {
@@ -152,6 +163,7 @@ bool isDailyCollected(const Settings& settings) {
 }
 
 std::optional<Receipt> makeBundlePurchase(Settings& settings, GameData& gameData, Bundle bundle) {
+    logPaintBundle(settings, bundle);
     if (bundle == Bundle::DailyJunkSpares) {
         if (isDailyCollected(settings)) {
             return Receipt{"Collected", "Check back tomorrow for more spares!", std::string(ui::logoPicture)};

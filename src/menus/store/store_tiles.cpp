@@ -7,7 +7,6 @@
 #include "menus/garage/car_tile.h"
 #include "rules/bundles.h"
 #include "ui_kit/kit.h"
-#include "ui_kit/scene_names.h"
 
 namespace corvane {
 namespace {
@@ -89,38 +88,33 @@ Node<Widget> pickTile(const DriverNames& cars, const StorePick& pick, std::funct
             .onClick(std::move(onBuy)));
 }
 
-Node<Widget> bundleCards(const Settings& settings, const OnBundle& onBuy) {
-    const auto buying = [&](Bundle bundle, std::string_view prizeScene = scenes::prizeCollection) {
-        return [onBuy, bundle, prizeScene] { onBuy(bundle, prizeScene); };
-    };
+Node<Widget> bundleCards(const Settings& settings, const std::function<void(Bundle)>& onBuy) {
+    const auto buying = [&](Bundle bundle) { return [onBuy, bundle] { onBuy(bundle); }; };
     const auto sell = [&](std::string name, Bundle bundle) {
         const Price price = priceOf(bundle);
         return priceButton(std::move(name), price.amount, iconOf(price.currency)).onClick(buying(bundle));
     };
     const bool collected = isDailyCollected(settings);
 
-    return row(
-        {.gap = 12},
-        bundleCard(
-            {"Daily Junk Spares", "gift", look::accent},
-            collected ? "Collected. More arrive tomorrow" : "Once a day, for a current or a classic car",
-            buyButton("DailyJunkSpares", "Free", collected ? look::ink : look::inkOnAccent)
-                .background(collected ? buyBox : freeBox)
-                .onClick(buying(Bundle::DailyJunkSpares)),
-            buyButton("ClassicSpares", "Classic").onClick(buying(Bundle::DailyJunkSpares, scenes::classicPrize))),
-        bundleCard({"Mystery Garage", "parts", Color::rgb(0x2F7BE0)}, "10 to 25 parts for a random car",
-                   sell("MysteryGarage", Bundle::MysteryGarage)),
-        bundleCard({"Guaranteed Alt", "paint", paintColor}, "A paint scheme that you don't own yet",
-                   sell("GuaranteedAlt", Bundle::GuaranteedAlt),
-                   sell("GuaranteedAltVoucher", Bundle::GuaranteedAltVoucher)),
-        bundleCard({"Cash 4 Gears", "gear", Color::rgb(0xD9772B)},
-                   fmt::format("{} Gears from the broker", bundles::cash4GearsGears),
-                   sell("Cash4Gears", Bundle::Cash4Gears)),
-        bundleCard({"Sponsorship Deal", "money", Color::rgb(0x22A568)},
-                   fmt::format("{} coins from a wealthy sponsor", bundles::sponsorshipMoney),
-                   sell("SponsorshipDeal", Bundle::SponsorshipDeal)),
-        bundleCard({"Full Tank", "gascan", Color::rgb(0xC93A42)}, "Fill up without the wait",
-                   sell("FullTank", Bundle::FullTank)));
+    return row({.gap = 12},
+               bundleCard({"Daily Junk Spares", "gift", look::accent},
+                          collected ? "Collected. More arrive tomorrow" : "3 to 12 parts for a random car, once a day",
+                          buyButton("DailyJunkSpares", "Free", collected ? look::ink : look::inkOnAccent)
+                              .background(collected ? buyBox : freeBox)
+                              .onClick(buying(Bundle::DailyJunkSpares))),
+               bundleCard({"Mystery Garage", "parts", Color::rgb(0x2F7BE0)}, "10 to 25 parts for a random car",
+                          sell("MysteryGarage", Bundle::MysteryGarage)),
+               bundleCard({"Guaranteed Alt", "paint", paintColor}, "A paint scheme that you don't own yet",
+                          sell("GuaranteedAlt", Bundle::GuaranteedAlt),
+                          sell("GuaranteedAltVoucher", Bundle::GuaranteedAltVoucher)),
+               bundleCard({"Cash 4 Gears", "gear", Color::rgb(0xD9772B)},
+                          fmt::format("{} Gears from the broker", bundles::cash4GearsGears),
+                          sell("Cash4Gears", Bundle::Cash4Gears)),
+               bundleCard({"Sponsorship Deal", "money", Color::rgb(0x22A568)},
+                          fmt::format("{} coins from a wealthy sponsor", bundles::sponsorshipMoney),
+                          sell("SponsorshipDeal", Bundle::SponsorshipDeal)),
+               bundleCard({"Full Tank", "gascan", Color::rgb(0xC93A42)}, "Fill up without the wait",
+                          sell("FullTank", Bundle::FullTank)));
 }
 
 }  // namespace corvane

@@ -46,13 +46,13 @@ private:
     void layOut() {
         auto counters = row({.gap = 8}, moneyCounter(services_), gearsCounter(services_), vouchersCounter(services_),
                             fuelCounter(services_));
-        auto shelves = column(
-            {.gap = 10, .padding = {0, 0, 12, 0}},
-            bundleCards(services_.settings, [this](Bundle bundle, std::string_view scene) { buy(bundle, scene); }),
-            listTitle("Weekly Picks", "Chosen for this week"), noWeeklyPicks().bind(weeklyPicksMessage_),
-            tileFrame("WeeklyPicks", weeklyTileFrame_), listTitle("Daily Picks", "New offers every day"),
-            tileFrame("DailyPicks", dailyTileFrame_), listTitle("Starter Picks", "Always in stock"),
-            tileFrame("StarterPicks", starterTileFrame_));
+        auto shelves =
+            column({.gap = 10, .padding = {0, 0, 12, 0}},
+                   bundleCards(services_.settings, [this](Bundle bundle) { buy(bundle); }),
+                   listTitle("Weekly Picks", "Chosen for this week"), noWeeklyPicks().bind(weeklyPicksMessage_),
+                   tileFrame("WeeklyPicks", weeklyTileFrame_), listTitle("Daily Picks", "New offers every day"),
+                   tileFrame("DailyPicks", dailyTileFrame_), listTitle("Starter Picks", "Always in stock"),
+                   tileFrame("StarterPicks", starterTileFrame_));
         alerts_ = &showScreen(scene(), header("Store", backTo(scenes::mainMenu)).holding(counters),
                               scroll(std::move(shelves)));
     }
@@ -80,11 +80,11 @@ private:
         if (isOwned(services_.settings, pick)) reloadStore();
     }
 
-    void buy(Bundle bundle, std::string_view prizeScene) {
+    void buy(Bundle bundle) {
         if (const auto receipt = makeBundlePurchase(services_.settings, services_.gameData, bundle)) {
             show(*receipt);
         } else {
-            engine().loadScene(prizeScene);
+            engine().loadScene(scenes::prizeCollection);
         }
     }
 

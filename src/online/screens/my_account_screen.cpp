@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
 #include "online/play_fab_manager.h"
 #include "online/screens/board_view.h"
 #include "online/screens/online_kit.h"
@@ -10,10 +9,8 @@
 #include "save/keys/online.h"
 #include "save/keys/player.h"
 #include "save/settings.h"
-#include "ui_kit/alert_manager.h"
 #include "ui_kit/scene_names.h"
 #include "ui_kit/services.h"
-#include "ui_kit/ui_animate.h"
 
 namespace corvane {
 namespace {
@@ -41,18 +38,12 @@ public:
 
     void ResetPassword() { online_.ResetPassword(settings_.get(keys::playerEmail), thenOpen(scenes::resetPassword)); }
 
-    void askToDelete() { prompts_.showPopup(*deletePrompt); }
-    void keepAccount() { prompts_.hidePopup(); }
-    void DeleteAccount() {
-        prompts_.hidePopup();
-        online_.DeleteAccount(thenOpen(scenes::mainMenu));
-    }
+    void DeleteAccount() { online_.DeleteAccount(thenOpen(scenes::mainMenu)); }
 
     BoardView* records = nullptr;
     Button* winsTab = nullptr;
     Button* startsTab = nullptr;
     Widget* signInAgain = nullptr;
-    Widget* deletePrompt = nullptr;
 
 private:
     static BoxStyle chosenTab() {
@@ -67,7 +58,6 @@ private:
 
     PlayFabManager& online_;
     const Settings& settings_;
-    PromptManager prompts_;
 };
 
 Node<Widget> identity(const Settings& settings) {
@@ -103,11 +93,12 @@ Node<Widget> profilePanel(const Services& services, MyAccountGUI& account) {
             .grow(),
         localAccountNote(services.online), statusLines(services.online),
         std::move(signInAgain).bind(account.signInAgain).active(false),
+        note("trash", "Deleting closes the account and its cloud save at once. The progress on this device stays."),
         row({.gap = 8},
             textButton("Change Password").name("ResetPassword").onClick([&] { account.ResetPassword(); }).grow(),
             textButton("Delete Account", Emphasis::Danger)
-                .name("askToDelete")
-                .onClick([&] { account.askToDelete(); })
+                .name("DeleteAccount")
+                .onClick([&] { account.DeleteAccount(); })
                 .grow()));
 }
 
@@ -123,22 +114,6 @@ Node<Widget> recordsPanel(const Services& services, MyAccountGUI& account) {
         BoardView::make(services.online, "Races", BoardView::OwnRow::Above, account.records).grow());
 }
 
-Node<Widget> deletePrompt(MyAccountGUI& account) {
-    const auto keep = [&account] { account.keepAccount(); };
-    auto body = column(
-        {.gap = 24},
-        label(
-            "You will not be able to log in to this account or load its cloud save again. The progress on this device "
-            "stays.",
-            look::body.wrapped()),
-        row({.gap = 8, .justify = Align::End}, textButton("Keep Account").name("keepAccount").onClick(keep),
-            textButton("Delete For Good", Emphasis::Danger).name("DeleteAccount").onClick([&] {
-                account.DeleteAccount();
-            })));
-    return dialog("Delete This Account?", 640, std::move(body), "CloseDeletePrompt", keep)
-        .with<UIAnimate>(UIAnimate::Options{.startHidden = true});
-}
-
 }  // namespace
 
 void addMyAccountScene(const Services& services) {
@@ -149,7 +124,6 @@ void addMyAccountScene(const Services& services) {
             header("My Account", backTo(scenes::mainMenu))
                 .holding(textButton("Log Out").name("Logout").onClick([&account] { account.Logout(); })),
             row({.gap = look::gap}, profilePanel(services, account).grow(), recordsPanel(services, account).grow()));
-        account.deletePrompt = &scene.ui().overlay().append(deletePrompt(account));
     });
 }
 
