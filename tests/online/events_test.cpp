@@ -156,8 +156,8 @@ TEST_F(Events, EveryChapterIsStartedByTappingAndRacedToItsEnd) {
 
 TEST_F(Events, EachChallengeTileLeadsToItsMoment) {
     game->tap("Challenges");
-    EXPECT_THAT(offered(""),
-                ElementsAre("Back", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "T1", "T2", "C1", "C2", "C3"));
+    EXPECT_THAT(offered(""), ElementsAre("Back", "R1", "R3", "R4", "R5", "R6", "R7", "T1", "T2", "C1", "C2", "C3"));
+    EXPECT_TRUE(shows("Win The Chapter Before", "R2")) << "the ninth chapter of its event";
     game->tap("R6");
     EXPECT_EQ(settings().get(keys::raceMoment), "Daytona79");
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -14,6 +15,7 @@ namespace corvane {
 namespace {
 
 constexpr Screen smallestWindow{640, 360};
+constexpr int heapKeptFree = 16 << 20;
 
 std::optional<KeyCode> keyOf(const SDL_Keysym& key) {
     if (key.mod & KMOD_CTRL) {
@@ -53,6 +55,10 @@ SDL_BlendMode blendModeOf(Blend blend) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const char* title, Screen size) {
+    // Software OpenGL takes and frees megabytes in every frame, and getting them back from the system each time costs
+    // more than the drawing does.
+    mallopt(M_TRIM_THRESHOLD, heapKeptFree);
+
     // Fingers and the mouse each come once, as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

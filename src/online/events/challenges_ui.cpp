@@ -38,7 +38,8 @@ std::optional<Challenge> readChallenge(EventData& events, const std::filesystem:
 }
 
 Node<Button> challengeTile(const Services& services, const std::string& name, const Challenge& challenge) {
-    return chapterTile(challenge.chapter, false, chip(name), label(challenge.event.name, look::caption))
+    const bool locked = isChapterLocked(services.settings, challenge.event, challenge.chapter);
+    return chapterTile(challenge.chapter, locked, chip(name), label(challenge.event.name, look::caption))
         .name(name)
         .onClick([&services, challenge] {
             setUpChapter(services.settings, challenge.event, challenge.chapter);

@@ -60,11 +60,8 @@ Affine CarView::pictureToWorld() const {
     return shownPose(object_) * Affine{.xAxis = {0, -carHalfSize.y}, .yAxis = {-2 * carHalfSize.x, 0}};
 }
 
-void CarView::drawShadow(Canvas& canvas) {
+void CarView::draw(Canvas& canvas) {
     drawLivery(canvas, shadowOffset, colors::black.faded(0.42F));
-}
-
-void CarView::drawBody(Canvas& canvas) {
     drawLivery(canvas, {0, 0}, colors::white);
     if (decal_) drawDecal(canvas);
 }

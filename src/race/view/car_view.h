@@ -20,8 +20,7 @@ public:
 
     const TexturePtr& livery() const { return livery_; }
 
-    void drawShadow(Canvas& canvas);
-    void drawBody(Canvas& canvas);
+    void draw(Canvas& canvas);
 
 private:
     // From the picture, 2 by 1 about its centre, to the world.

@@ -134,8 +134,7 @@ void RaceView::onDraw(Canvas& canvas) {
     canvas.transform(worldToScreen);
     scenery_.draw(canvas, worldToScreen.inverse().bounds({0, 0, screen.x, screen.y}), centre.y, fraction);
     drawPlayerMarker(canvas);
-    for (CarView& car : cars_) car.drawShadow(canvas);
-    for (CarView& car : cars_) car.drawBody(canvas);
+    for (CarView& car : cars_) car.draw(canvas);
     for (const ParticleSystem* system : {&smoke_, &debris_, &sparks_})
         system->draw(canvas, (1 - fraction) * stepSeconds);
 }

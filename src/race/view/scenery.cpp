@@ -25,11 +25,12 @@ float trackEdgeX(int lanes) {
 
 }  // namespace
 
-// One tile's length of ground, which is drawn in bands from one x to another.
+// One tile's length of ground, which is drawn in bands from one x to another. It draws those of one picture only.
 class Scenery::Tile {
 public:
-    Tile(Canvas& canvas, std::int64_t number, float fromZ, float toZ)
+    Tile(Canvas& canvas, const Texture* drawn, std::int64_t number, float fromZ, float toZ)
         : canvas_(canvas),
+          drawn_(drawn),
           fromZ_(fromZ),
           toZ_(toZ),
           u_(1 - static_cast<float>(number % tilesToAPicture) / tilesToAPicture) {}
@@ -48,6 +49,7 @@ public:
 private:
     void band(const Texture* picture, float inner, float outer, float toZ, Color color, Blend blend,
               float bend = 0) const {
+        if (picture != drawn_) return;
         if (!canvas_.sees(Rect::between({inner, fromZ_}, {outer, toZ}).inset(-std::abs(bend)))) return;
         const float endU = u_ - 1.0F / tilesToAPicture;
         const Vertex corners[] = {{{inner, fromZ_}, color, {u_, 1}},
@@ -58,6 +60,7 @@ private:
     }
 
     Canvas& canvas_;
+    const Texture* drawn_;
     float fromZ_;
     float toZ_;
     float u_;
@@ -81,13 +84,17 @@ void Scenery::draw(Canvas& canvas, const Rect& view, float playerZ, float stepFr
     const auto zOf = [&](std::int64_t number) {
         return static_cast<float>(static_cast<double>(number) * tileLength - passed);
     };
-    for (auto number = static_cast<std::int64_t>((passed + view.y) / tileLength); zOf(number) < view.bottom();
-         ++number) {
-        const Tile tile(canvas, number, zOf(number), zOf(number + 1));
-        const Stretch stretch = movement_.stretchOf(number);
-        drawOutside(tile, stretch, view.right());
-        drawTrack(tile, stretch);
-        drawInfield(tile, stretch, movement_.stretchOf(number + 1).pitGap, view.x);
+    const auto first = static_cast<std::int64_t>((passed + view.y) / tileLength);
+    // One picture at a time, from the ground up and the paint last: a change of picture is what costs a draw call.
+    for (const TexturePtr& picture :
+         {grass_, asphalt_, lane_, wall_, stands_, surroundings_, pits_, kerb_, TexturePtr()}) {
+        for (auto number = first; zOf(number) < view.bottom(); ++number) {
+            const Tile tile(canvas, picture.get(), number, zOf(number), zOf(number + 1));
+            const Stretch stretch = movement_.stretchOf(number);
+            drawOutside(tile, stretch, view.right());
+            drawTrack(tile, stretch);
+            drawInfield(tile, stretch, movement_.stretchOf(number + 1).pitGap, view.x);
+        }
     }
     if (race_.director.finishLineZ) {
         drawStartLine(canvas, *race_.director.finishLineZ);
