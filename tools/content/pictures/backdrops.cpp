@@ -1,8 +1,10 @@
 // The illustrations on the main menu's tiles.
 #include "cars/inks.h"
+#include "common/generator.h"
 #include "common/motifs.h"
 #include "pictures/pictures.h"
 #include "pictures/stage.h"
+#include "pictures/uncompressed_png.h"
 
 namespace corvane::content {
 namespace {
@@ -226,10 +228,14 @@ constexpr Backdrop backdrops[] = {
 void addBackdrops(Generator& generator, const Typefaces& fonts) {
     const glm::ivec2 size = Stage::frame.size();
     for (const Backdrop& backdrop : backdrops) {
-        addPicture(generator, backdrop.name, size.x, size.y, [&](Canvas& canvas) {
+        generator.add(std::string(backdrop.name) + ".png", [&, size](const std::filesystem::path& file) {
+            Canvas canvas(size.x, size.y);
             Stage stage(canvas, fonts);
             backdrop.compose(stage);
             stage.finish();
+            canvas.save(file);
+            // The main menu loads all of these each time it opens, and unpacking them would be half of that work.
+            storeUncompressed(file);
         });
     }
 }
