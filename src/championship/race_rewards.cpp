@@ -48,11 +48,11 @@ public:
           place_(std::clamp(settings.get(keys::playerFinishPosition), 0, carNumberCount - 1)),
           aiLevel_(SeriesData::offlineAILevel(settings.get(keys::currentSeries), settings.get(keys::currentSubseries))),
           category_(settings.get(keys::seriesPrize)),
-          setPrize_(settings.get(keys::seriesPrizeAmt)),
-          pool_(prizePool(cars, category_, PoolUse::Payout)) {}
+          setPrize_(settings.get(keys::seriesPrizeAmt)) {}
 
     Rewards pay() {
         logLine("Looping through reward options.. Type: {}", category_);
+        pool_ = prizePool(cars_, category_, PoolUse::Payout);
         paid_.place = place_;
         if (settings_.get(keys::championshipReward) == 1) closeSeason();
         switch (type_) {
@@ -163,7 +163,7 @@ private:
     const int aiLevel_;
     const std::string category_;
     const std::string setPrize_;
-    const std::vector<CarId> pool_;
+    std::vector<CarId> pool_;
     int rounds_ = 1;  // that are being paid for
     Rewards paid_;
 };

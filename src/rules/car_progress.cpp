@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/car_class.h"
+#include "engine/core/log.h"
 #include "rules/game_data.h"
 #include "save/keys/car.h"
 #include "save/settings.h"
@@ -45,7 +46,11 @@ ClassUp classUp(Settings& settings, const CarId& car, int rarity) {
 }
 
 CarProgress spendParts(Settings& settings, const CarId& car, int rarity) {
-    while (classUp(settings, car, rarity) != ClassUp::None) continue;
+    for (;;) {
+        const ClassUp step = classUp(settings, car, rarity);
+        if (step == ClassUp::None) break;
+        logLine("{}", step == ClassUp::Unlocked ? "Auto Unlock" : "Class Up");
+    }
     if (settings.get(keys::carClass(car)) > topClass) settings.set(keys::carClass(car), topClass);
     return CarProgress::read(settings, car);
 }

@@ -5,6 +5,7 @@
 
 #include "catalogue/driver_names.h"
 #include "catalogue/teams.h"
+#include "engine/core/log.h"
 #include "rules/car_progress.h"
 
 namespace corvane {
@@ -169,18 +170,27 @@ bool isOnOffer(const Category& category, PoolUse use, const Settings& settings, 
     return false;
 }
 
+void logCandidate(const Category& category, const CarId& car) {
+    if (category.type == DriverType::Rookie) logLine("Adding {}{}", car.carset, car.number);
+    if (category.word == "Xfi2") logLine("Series: {}, Index: {}", car.carset, car.number);
+}
+
 }  // namespace
 
 std::vector<CarId> prizePool(const DriverNames& cars, std::string_view category, PoolUse use) {
-    if (use == PoolUse::Payout && category == altPaintPrize) return {};
+    const bool paying = use == PoolUse::Payout;
+    if (paying && category == altPaintPrize) return {};
     std::vector<CarId> pool = fixedCars(category, use);
     if (!pool.empty()) return pool;
 
     const Category rule = findCategory(category, use);
     for (const std::string_view carset : carsetsToWalk(rule, use)) {
         if (!rule.carset.empty() && carset != rule.carset) continue;
+        if (paying && rule.type == DriverType::Rookie) logLine("Searching {}", carset);
         for (const CarId& car : cars.getCars(carset)) {
-            if (belongsTo(rule, cars, car) && isOnOffer(rule, use, cars.settings(), car)) pool.push_back(car);
+            if (!belongsTo(rule, cars, car) || !isOnOffer(rule, use, cars.settings(), car)) continue;
+            if (paying) logCandidate(rule, car);
+            pool.push_back(car);
         }
     }
     return pool;

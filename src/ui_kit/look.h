@@ -53,6 +53,8 @@ inline constexpr BoxStyle scrim{.fill = Color::rgb(0x05070A).faded(0.8F)};
 inline constexpr BoxStyle primaryButton{
     .fill = Color::rgb(0xFFC433), .fadeTo = Color::rgb(0xF5A300), .radius = 6, .slant = slant};
 inline constexpr BoxStyle plainButton{.fill = Color::rgb(0x333E53), .fadeTo = raised, .radius = 6, .slant = slant};
+// For a button inside a tile or a card, where a slant would not line up.
+inline constexpr BoxStyle squareButton{.fill = Color::rgb(0x333E53), .fadeTo = raised, .radius = 6};
 inline constexpr BoxStyle dangerButton{
     .fill = Color::rgb(0xD93A42), .fadeTo = Color::rgb(0xB3262E), .radius = 6, .slant = slant};
 

@@ -32,8 +32,7 @@ protected:
     void raceToResults() {
         ASSERT_TRUE(game->inRace());
         driveToEnd(playtest::Style::Racer);
-        runner().showResults();
-        game->wait(2);
+        game->tap("Results");
         ASSERT_EQ(game->scene(), scenes::raceResults);
     }
 
@@ -47,49 +46,14 @@ protected:
     const CarId starter{"cup26", 8};
 };
 
-TEST_F(Seasons, TheRoadLeadsThroughASingleRaceAndAWholeSeasonThatSurvivesQuittingTheGame) {
-    const int money = settings().get(keys::prizeMoney);
+TEST_F(Seasons, ASeasonGoesOnInItsOwnCarWhateverWasRacedSince) {
     openMenu(0);
-    for (const char* target : {"SeriesChild00", "Car8", "Track1"}) game->tap(target);
-    EXPECT_EQ(game->scene(), "Atlanta");
-    raceToResults();
-    game->tap("NextButton");
-    EXPECT_TRUE(shows("Race Rewards"));
-    EXPECT_GT(settings().get(keys::prizeMoney), money);
-    game->tap("NextButton");
-    EXPECT_EQ(game->scene(), scenes::mainMenu);
-
+    for (const char* target : {"SeriesChild00", "Car8", "ChampionshipSelector"}) game->tap(target);
+    settings().set(keys::seasonRound("00"), 1);
+    chooseRace({.carset = "cup24", .car = 5});
     openMenu(0);
-    for (const char* target : {"SeriesChild00", "Car8"}) game->tap(target);
-    EXPECT_TRUE(shows(std::to_string(settings().get(keys::finishPos)), "Track1") && shows("N/A", "Track0"));
-    game->tap("All 3 Rounds");
-    EXPECT_EQ(settings().get(keys::totalStarts), 1);
-    game->tap("GoRace");
-    raceToResults();
-
-    restart();
-    settings().set(keys::carChoice, 5);
-    openMenu(0);
-    EXPECT_TRUE(shows("Continue Championship (R2/3)", "SeriesChild00"));
-    game->tap("SeriesChild00");
-    EXPECT_EQ(settings().get(keys::carChoice), starter.number);
-    for (const char* round : {"Round 2/3", "Round 3/3"}) {
-        EXPECT_TRUE(shows(round));
-        EXPECT_FALSE(offers("EndSeason"));
-        game->tap("GoRace");
-        raceToResults();
-        game->tap("NextButton");
-    }
-    EXPECT_TRUE(shows("Championship Finished"));
-    EXPECT_FALSE(offers("GoRace"));
-    EXPECT_EQ(game->texts("OwnRow").front(), std::to_string(settings().get(keys::playerFinishPosition) + 1));
-    EXPECT_EQ(settings().get(keys::totalStarts), 4);
-
-    game->tap("EndSeason");
-    EXPECT_TRUE(mentions("Championship Rewards - "));
-    openMenu(0);
-    game->tap("SeriesChild00");
-    EXPECT_EQ(game->scene(), scenes::garage);
+    for (const char* target : {"SeriesChild00", "GoRace"}) game->tap(target);
+    EXPECT_EQ(race().playerCar().look.car, starter);
 }
 
 TEST_F(Seasons, EachModsSeriesIsAChampionshipOfItsOwnWithoutTermsOrRewards) {

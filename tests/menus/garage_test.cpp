@@ -3,20 +3,23 @@
 #include "catalogue/alt_paints.h"
 #include "catalogue/carsets.h"
 #include "catalogue/driver_names.h"
+#include "engine/resources.h"
+#include "engine/scene/scene.h"
 #include "game/game.h"
 #include "menus/garage/transfer_rules.h"
 #include "save/keys/car.h"
 #include "save/keys/player.h"
 #include "save/keys/race_setup.h"
 #include "save/keys/store.h"
-#include "support/play.h"
+#include "support/racing.h"
+#include "ui_kit/car_picture.h"
 #include "ui_kit/scene_names.h"
 #include "ui_kit/services.h"
 
 namespace corvane::test {
 namespace {
 
-class Garage : public Play {
+class Garage : public Racing {
 protected:
     // One of the cars of that rarity in the carset that the garage opens on.
     static CarId carOfRarity(int rarity, int skip = 0) {
@@ -30,6 +33,25 @@ protected:
     void own(const CarId& car, int carClass) {
         settings().set(keys::carUnlocked(car), 1);
         settings().set(keys::carClass(car), carClass);
+    }
+
+    // In the open transfer panel of that kind.
+    void confirm(const std::string& kind, const std::string& option) {
+        game->tap("set" + kind + "Option", "Option" + option);
+        game->tap("confirmTransfer");
+    }
+
+    // From the car's card.
+    void transfer(const std::string& kind, const std::string& option) {
+        game->tap(kind);
+        confirm(kind, option);
+    }
+
+    void openCarset(const std::string& carset) {
+        game->open(scenes::garage);
+        dismissAlert();
+        game->tap("SeriesSelect");
+        game->tap(carset);
     }
 };
 
@@ -82,6 +104,7 @@ TEST_F(Garage, AForcedCarIsChosenAtOnce) {
 
     EXPECT_EQ(settings().get(keys::carSeries), "cup24");
     EXPECT_EQ(settings().get(keys::carChoice), 48);
+    EXPECT_EQ(game->scene(), scenes::trackSelect);
 }
 
 TEST_F(Garage, ThePickerListsEveryCarsetAndTheModsBeforeABrokenEntry) {
@@ -104,10 +127,7 @@ TEST_F(Garage, ATransferCostsATokenARefusalNoneAndTheResetReturnsIt) {
     game->tap(tile(car));
     EXPECT_TRUE(shows("63% - Base (25%) + 3* Rarity (+30%) + Class B (+8%)"));
 
-    const auto transferTo = [&](int number) {
-        game->tap("Option" + std::to_string(number));
-        game->tap("confirmTransfer");
-    };
+    const auto transferTo = [&](int number) { confirm("Number", std::to_string(number)); };
     game->tap("Number");
     transferTo(car.number);
     EXPECT_TRUE(shows("This car is already running with this number!"));
@@ -135,9 +155,7 @@ TEST_F(Garage, OnlyAnOwnedPaintCanBeWorn) {
     const CarId car = paint.id().car;
     const std::string paintTile = "Paint" + std::to_string(paint.alt);
     own(car, 4);
-    game->open(scenes::garage);
-    game->tap("SeriesSelect");
-    game->tap(car.carset);
+    openCarset(car.carset);
     game->tap(tile(car));
     game->tap("Paint");
     EXPECT_TRUE(shows("Locked", paintTile));
@@ -151,12 +169,12 @@ TEST_F(Garage, OnlyAnOwnedPaintCanBeWorn) {
 }
 
 TEST_F(Garage, TheBoothPaintsTheActiveLayerOnly) {
-    game->open(scenes::garage);
+    dismissAlert();
     game->tap("PaintBooth");
     game->tap("changeLayer");
     game->tap("Swatch");
     game->tap("savePaint");
-    EXPECT_EQ(settings().get(keys::paintBooth("Stripes")), "RGBA(0.000, 1.000, 0.502, 1.000)");
+    EXPECT_EQ(settings().get(keys::paintBooth("Stripes")), "RGBA(0.086, 0.639, 0.271, 1.000)");
     EXPECT_EQ(settings().get(keys::paintBooth("Roof")), "RGBA(1.000, 0.706, 0.000, 1.000)");
 }
 
@@ -165,34 +183,31 @@ TEST_F(Garage, AModCarIsStoredByPositionAndEnteredByNumber) {
     std::ofstream(folder.path() / "Mods/abcd/abcd.json") << R"({"modName": "Mine", "modFolder": "abcd", "drivers": [
         {"carNum": 500, "carDriver": "Ames", "carTeam": "AAA", "carManufacturer": "CHV"},
         {"carNum": 42, "carDriver": "Bell", "carTeam": "BBB", "carManufacturer": "CHV"}]})";
+    std::filesystem::copy_file(*game->engine().resources().find("cup26livery8", ".png"),
+                               folder.path() / "Mods/abcd/abcd-42alt2.png");
     settings().set(keys::modsList, "abcd|Mine");
     settings().set(keys::transfersLeft, 3);
-    const auto openMod = [&] {
-        game->open(scenes::garage);
-        dismissAlert();
-        game->tap("SeriesSelect");
-        game->tap("abcd");
-    };
-    const auto transfer = [&](std::string_view kind, const std::string& option) {
-        game->tap(kind);
-        game->tap("Option" + option);
-        game->tap("confirmTransfer");
-    };
     const BuiltInCar& donor = findCarset("cup26")->cars.front();
     const std::string team(donor.team);
-    openMod();
+    openCarset("abcd");
     game->tap("Car42");
     transfer("Manufacturer", "FRD");
     transfer("Team", team);
     EXPECT_EQ(settings().get(keys::customManufacturer({"abcd", 1})), "FRD");
     EXPECT_TRUE(shows(team + " teammates will block you less often"));
     EXPECT_EQ(settings().get(keys::carClass({"abcd", 1})), 3);
+    game->tap("Paint");
+    EXPECT_TRUE(shows("Alt Paint 2", "Paint2"));
+    game->tap("setAltPaint", "Paint2");
+    EXPECT_EQ(settings().get(keys::altPaint({"abcd", 1})), 2);
 
     settings().set(keys::activePath, "SingleRace");
-    openMod();
+    openCarset("abcd");
     EXPECT_FALSE(offers("Car500"));
     game->tap("Car42");
     EXPECT_EQ(settings().get(keys::carTexture), "abcdlivery42");
+    game->tap("Track0");
+    EXPECT_EQ(race().playerCar().look.alt, 2);
 }
 
 TEST_F(Garage, ADriverCanBeSignedOnlyFromOutsideTheCarset) {
@@ -207,6 +222,57 @@ TEST_F(Garage, ADriverCanBeSignedOnlyFromOutsideTheCarset) {
     EXPECT_FALSE(confirmTransfer(cars, car, Transfer{TransferKind::Driver, "Newcomer"}));
     EXPECT_EQ(cars.getName(car), "Newcomer");
     EXPECT_EQ(settings().get(keys::transfersLeft), 1);
+}
+
+TEST_F(Garage, WhatACarAlreadyHasIsRefusedForFree) {
+    game->open(scenes::garage);
+    game->tap("Car10");
+    const std::pair<std::string, const char*> cases[] = {
+        {"Driver", "This driver is already contracted to drive this car!"},
+        {"Manufacturer", "This car is already contracted to ths manufacturer!"},
+        {"Team", "This car is already owned by this team!"},
+    };
+    for (const auto& [kind, refusal] : cases) {
+        const std::string current = game->texts(kind + "Name").front();
+        transfer(kind, current);
+        EXPECT_TRUE(shows(refusal)) << kind;
+        dismissAlert();
+        game->tap("confirmTransfer");
+        EXPECT_TRUE(shows(refusal)) << kind;
+        dismissAlert();
+        game->tap("hideGarageTransferPanels");
+    }
+    EXPECT_TRUE(shows("0/1 Used Transfers", "GaragePopup"));
+}
+
+TEST_F(Garage, TransfersAndPaintShowInTheGridTheRaceTheBoardAndTheResults) {
+    const PaintId paint = std::ranges::find(AltPaints::all(), "cup26", &AltPaint::carset)->id();
+    own(paint.car, 4);
+    settings().set(keys::altUnlocked(paint.car, paint.alt), 1);
+    settings().set(keys::transfersLeft, 2);
+    game->open(scenes::garage);
+    game->tap(tile(paint.car));
+    transfer("Driver", "Abbot");
+    transfer("Number", "109");
+    game->tap("Paint");
+    game->tap("setAltPaint", "Paint" + std::to_string(paint.alt));
+    game->tap("hideGaragePopup");
+    EXPECT_TRUE(shows("Abbot", tile(paint.car)));
+
+    for (const char* target : {"Back", "Race", "SeriesMenu0", "SeriesChild00"}) game->tap(target);
+    game->tap(tile(paint.car));
+    game->tap("Track0");
+    runToGreenFlag();
+    const auto isDressed = [&](const CarLook& look) {
+        return look.alt == paint.alt && look.number == 109 && look.showsDecal;
+    };
+    EXPECT_TRUE(isDressed(race().playerCar().look));
+    EXPECT_TRUE(shows("Abbot", "PlayerTicker"));
+
+    driveToEnd(playtest::Style::Racer);
+    game->tap("Results");
+    EXPECT_TRUE(shows("Abbot", "OwnRow"));
+    EXPECT_TRUE(isDressed(*game->engine().scene().find<CarPicture>("PlayerCar")->look()));
 }
 
 TEST_F(Garage, SyncingWithoutAnAccountSaysSo) {

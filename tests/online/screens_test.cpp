@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "online/backend/local_backend.h"
+#include "save/keys/car.h"
 #include "save/keys/online.h"
 #include "save/keys/player.h"
 #include "save/keys/race_setup.h"
@@ -174,6 +175,35 @@ TEST_F(OnlineScreens, EachBoardShowsItsOwnStatistic) {
     EXPECT_FALSE(shows("ada"));
     game->tap("Most Starts");
     EXPECT_THAT(game->texts("TopRows"), ElementsAre("1", "ada", "48", "2", "mira", "45"));
+}
+
+TEST_F(OnlineScreens, TheGarageFetchesWhatAnotherDeviceWonAndTheResultsPostTheStarts) {
+    Server server;
+    const CarId won{"cup26", 40};
+    Device tablet(server.endpoint);
+    ASSERT_TRUE(tablet.registerAs("mira"));
+    useBackendAt(server.endpoint);
+    fillInLogin(password);
+    game->tap("LoginButton");
+    game->open(scenes::garage);
+
+    tablet.settings.set(keys::carUnlocked(won), 1);
+    tablet.settings.set(keys::carClass(won), 4);
+    tablet.settings.set(keys::level, 5);
+    tablet.sync();
+    game->open(scenes::garage);
+    EXPECT_EQ(settings().get(keys::carClass(won)), 4);
+    const std::string report = settings().get(keys::loadOutput);
+    game->tap("syncWithCloud");
+    EXPECT_TRUE(shows("Cloud Sync") && shows(report));
+    dismissAlert();
+    EXPECT_TRUE(offers("Car40"));
+
+    settings().set(keys::totalStarts, 17);
+    game->open(scenes::raceResults);
+    game->open(scenes::myAccount);
+    game->tap("Most Starts");
+    EXPECT_THAT(game->texts("TopRows"), ElementsAre("1", "mira", "17"));
 }
 
 TEST_F(OnlineScreens, ABoardWithoutRowsSaysWhy) {

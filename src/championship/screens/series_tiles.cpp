@@ -12,7 +12,6 @@ namespace {
 
 constexpr float buttonSize = 48;
 constexpr float carMargin = 16;
-constexpr BoxStyle tileButton{.fill = Color::rgb(0x333E53), .fadeTo = look::raised, .radius = 6};
 
 Node<Widget> lockOverlay(int minLevel, int level) {
     return row({.gap = 10, .justify = Align::Center}, icon("lock", 34, look::ink),
@@ -26,14 +25,14 @@ Node<Button> popupButton(std::string name, std::string_view iconName, std::funct
     return button(icon(iconName, 26))
         .name(std::move(name))
         .size(buttonSize, buttonSize)
-        .background(tileButton)
+        .background(look::squareButton)
         .onClick(std::move(action));
 }
 
 Node<Button> settingButton(std::string name, std::string_view value, const std::function<void(Label&)>& action) {
     auto text = label(value, look::subheading.sized(22).centered());
     Label& caption = *text;
-    return button(text).name(std::move(name)).padding({6, 0}).background(tileButton).onClick([action, &caption] {
+    return button(text).name(std::move(name)).padding({6, 0}).background(look::squareButton).onClick([action, &caption] {
         action(caption);
     });
 }
@@ -64,8 +63,7 @@ Node<Widget> seriesPicture(const ModData& mods, const SeriesOffer& offer, int le
         return asphalt().holding(picture(series->picture).margin(carMargin), lockOverlay(series->minLevel, level));
     }
     const TexturePtr image = mods.getModSeriesImage(offer.index.modKey, offer.index.subseries);
-    if (image) return asphalt().holding(picture(image).margin(carMargin));
-    return picture("Art/mods", Fit::Cover).rounded(8);
+    return (image ? picture(image, Fit::Cover) : picture("Art/mods", Fit::Cover)).rounded(8);
 }
 
 }  // namespace

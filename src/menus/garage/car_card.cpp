@@ -6,6 +6,7 @@
 #include "catalogue/car_class.h"
 #include "catalogue/driver_names.h"
 #include "menus/garage/car_tile.h"
+#include "menus/garage/transfer_panel.h"
 #include "save/keys/car.h"
 #include "save/keys/player.h"
 #include "save/settings.h"
@@ -20,7 +21,6 @@ namespace {
 using namespace ui;
 
 constexpr float cardWidth = 1100;
-constexpr float panelHeight = 390;
 
 std::string carTypeDesc(std::optional<DriverType> type, int performance) {
     using enum DriverType;
@@ -32,12 +32,6 @@ std::string carTypeDesc(std::optional<DriverType> type, int performance) {
     if (type == Dominator || type == Blocker)
         return fmt::format("Slows down {}% slower when not drafting", performance);
     return {};
-}
-
-Node<Label> usedTransfers(const Settings& settings) {
-    const int owned = std::max(settings.get(keys::transferTokens), 0);
-    const int left = std::clamp(settings.get(keys::transfersLeft), 0, owned);
-    return label(fmt::format("{}/{} Used Transfers", owned - left, owned), look::strong);
 }
 
 Node<Widget> fact(std::string_view iconName, const std::string& text) {
@@ -53,7 +47,7 @@ void CarCard::showGaragePopup(const CarId& car) {
     const CarLook dress = carLook(services_.cars, car_);
     holder_.destroyChildren();
     holder_.append(dialog(fmt::format("#{} {}", dress.number, dress.driver), cardWidth,
-                          column({.gap = look::gap}, row({.gap = 24}, portrait().width(380), facts().grow()), divider(),
+                          column({.gap = look::gap}, row({.gap = 24}, portrait().name("GaragePopupTile").width(400), facts().name("GaragePopupFrame").grow()), divider(),
                                  actions()),
                           "hideGaragePopup", [this] { holder_.destroyChildren(); })
                        .name("GaragePopup"));
@@ -62,13 +56,14 @@ void CarCard::showGaragePopup(const CarId& car) {
 Node<Widget> CarCard::portrait() const {
     const DriverNames& cars = services_.cars;
     const int carClass = CarProgress::read(services_.settings, car_).carClass;
+    const CarLook dress = carLook(cars, car_);
     return column(
-               {.gap = 8, .padding = 18},
+               {.gap = 8, .padding = 14},
                row(rarityStars(cars.getRarity(car_)), spacer(),
                    chip(fmt::format("Class {}", classAbbr(carClass)), classColours(carClass))),
-               carPicture(cars, carLook(cars, car_)).grow(),
-               row({.gap = 14}, label(cars.getTeam(car_).value_or(""), look::subheading),
-                   label(shortenedType(cars.getType(car_)), look::caption).grow(), manufacturerBadge(services_, car_)))
+               asphalt().holding(carPicture(cars, dress).margin(18)).grow(),
+               row({.gap = 14}, label(dress.driver, look::subheading).grow(), label(cars.getTeam(car_).value_or(""), look::caption),
+                   label(shortenedType(cars.getType(car_)), look::caption), manufacturerBadge(services_, car_)))
         .background(look::tile);
 }
 
@@ -98,71 +93,45 @@ Node<Widget> CarCard::facts() const {
         scrollSideways(std::move(teamList)).height(60));
 }
 
+Node<Button> CarCard::transferButton(TransferKind kind) {
+    const std::string_view word = transferWord(kind);
+    return button(row({.gap = 12, .padding = {16, 0}},
+                      column({.justify = Align::Center}, label(word, look::caption).height(20),
+                             currentOptionLabel(services_.cars, car_, kind).height(34))
+                          .grow(),
+                      icon("transfer", 28)))
+        .name(fmt::format("showGarageTransfer{}Panel", word))
+        .height(72)
+        .grow()
+        .background(look::squareButton)
+        .onClick([this, kind] { showTransferPanel(kind); });
+}
+
 Node<Widget> CarCard::actions() {
-    const auto transferButton = [this](TransferKind kind, std::string_view word) {
-        return textButton(word, Emphasis::Plain, "transfer")
-            .name(fmt::format("showGarageTransfer{}Panel", word))
-            .grow()
-            .onClick([this, kind, word] { showTransferPanel(kind, word); });
-    };
     using enum TransferKind;
-    return column(
-        {.gap = 12},
-        row({.gap = 6}, transferButton(Driver, "Driver"), transferButton(Manufacturer, "Manufacturer"),
-            transferButton(Team, "Team"), transferButton(Number, "Number")),
-        row({.gap = look::gap},
-            textButton("Reset All Transfers", Emphasis::Danger, "restart").name("resetAllTransfers").onClick([this] {
-                resetAllTransfers();
-            }),
-            usedTransfers(services_.settings).grow(),
-            textButton("Paint", Emphasis::Primary, "paint").name("showGarageChangePaintPanel").onClick([this] {
-                showPaintPanel();
-            })));
+    auto reset = textButton("Reset All Transfers", Emphasis::Danger, "restart").name("resetAllTransfers");
+    auto paint = textButton("Paint", Emphasis::Primary, "paint").name("showGarageChangePaintPanel");
+    return column({.gap = look::gap},
+                  row({.gap = 10}, transferButton(Driver), transferButton(Manufacturer), transferButton(Team),
+                      transferButton(Number)),
+                  row({.gap = look::gap}, std::move(reset).onClick([this] { resetAllTransfers(); }),
+                      label(usedTransfersText(services_.settings), look::strong).grow(),
+                      std::move(paint).onClick([this] { showPaintPanel(); })));
 }
 
 void CarCard::showPanel(std::string_view title, Node<Widget> body) {
-    chosen_.reset();
-    chosenTile_ = nullptr;
     holder_.destroyChildren();
     holder_.append(
         dialog(title, cardWidth, std::move(body), "hideGarageTransferPanels", [this] { showGaragePopup(car_); }));
 }
 
-void CarCard::showTransferPanel(TransferKind kind, std::string_view title) {
-    const Vec2 cell = kind == TransferKind::Number ? Vec2{84, 64} : Vec2{190, 64};
-    auto options = grid({.gap = 8, .cell = cell});
-    for (std::string& option : transferOptions(services_.cars, kind)) {
-        options->append(optionTile({kind, std::move(option)}));
-    }
-    const std::string current = (kind == TransferKind::Number ? "#" : "") + currentOption(services_.cars, car_, kind);
-    showPanel(fmt::format("Transfer: {}", title),
-              column({.gap = look::gap}, scroll(std::move(options)).height(panelHeight),
-                     row({.gap = look::gap}, label("Replaces", look::caption),
-                         label(current, look::heading).name(fmt::format("{}Name", title)).grow(),
-                         usedTransfers(services_.settings),
-                         textButton("Confirm", Emphasis::Primary, "check").name("confirmTransfer").onClick([this] {
-                             confirm();
-                         }))));
-}
-
-Node<Button> CarCard::optionTile(const Transfer& transfer) {
-    auto tile = button().name("Option" + transfer.option).padding(8).background(look::tile);
-    switch (transfer.kind) {
-        case TransferKind::Manufacturer: tile->append(picture(manufacturerIconName(transfer.option))); break;
-        case TransferKind::Number: tile->append(picture(numberDecalName(std::stoi(transfer.option)))); break;
-        default: tile->append(label(transfer.option, look::subheading.centered()));
-    }
-    tile->onClick = [this, transfer, widget = &*tile] {
-        if (chosenTile_) chosenTile_->background = look::tile;
-        chosen_ = transfer;
-        chosenTile_ = widget;
-        widget->background = look::markedRow;
-    };
-    return tile;
+void CarCard::showTransferPanel(TransferKind kind) {
+    showPanel(fmt::format("Transfer: {}", transferWord(kind)),
+              transferPanel(services_.cars, car_, kind, alerts_, [this] { resetUI(); }));
 }
 
 void CarCard::showPaintPanel() {
-    auto paints = grid({.gap = 12, .cell = {300, 240}}, paintTile(stockPaint));
+    auto paints = grid({.gap = 12, .cell = {300, 290}}, paintTile(stockPaint));
     for (const int alt : altPaintsOf(services_.cars, car_)) paints->append(paintTile(alt));
     if (paints->widgets().size() == 1) paints->append(emptyState("paint", "This car has no other paints."));
     showPanel("Paint Schemes", scroll(std::move(paints)));
@@ -190,18 +159,10 @@ Node<Widget> CarCard::paintTile(int alt) {
             resetUI();
         }));
     }
-    return column({.gap = 6, .padding = 14}, label(name, look::subheading.centered()),
-                  carPicture(cars, carLook(cars, car_, alt)).alpha(locked ? 0.4F : 1).grow(), foot)
+    return column({.gap = 10, .padding = 14}, label(name, look::subheading.centered()),
+                  asphalt().holding(carPicture(cars, carLook(cars, car_, alt)).margin(18)).alpha(locked ? 0.4F : 1).grow(), foot)
         .name(fmt::format("Paint{}", alt))
         .background(worn ? look::markedRow : look::tile);
-}
-
-void CarCard::confirm() {
-    if (const auto refusal = confirmTransfer(services_.cars, car_, chosen_)) {
-        alerts_.showPopup(refusal->title, refusal->text, logoPicture);
-    } else if (chosen_) {
-        resetUI();
-    }
 }
 
 void CarCard::resetAllTransfers() {

@@ -23,12 +23,11 @@ private:
     ui::Node<Widget> facts() const;
     ui::Node<Widget> actions();
     ui::Node<Widget> paintTile(int alt);
-    ui::Node<Button> optionTile(const Transfer& transfer);
+    ui::Node<Button> transferButton(TransferKind kind);
 
     void showPanel(std::string_view title, ui::Node<Widget> body);
-    void showTransferPanel(TransferKind kind, std::string_view title);
+    void showTransferPanel(TransferKind kind);
     void showPaintPanel();
-    void confirm();
     void resetAllTransfers();
     void resetUI();
 
@@ -38,8 +37,6 @@ private:
     std::function<void()> onChange_;
 
     CarId car_;
-    std::optional<Transfer> chosen_;
-    Widget* chosenTile_ = nullptr;
 };
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include "catalogue/alt_paints.h"
 #include "catalogue/car_class.h"
 #include "catalogue/driver_names.h"
+#include "menus/garage/carset_picker.h"
 #include "ui_kit/car_picture.h"
 #include "ui_kit/kit.h"
 #include "ui_kit/services.h"
@@ -13,6 +14,10 @@ namespace corvane {
 namespace {
 
 using namespace ui;
+
+constexpr BoxStyle availableBox{
+    .fill = Color::rgb(0x333E53), .fadeTo = look::surface, .border = Color::rgb(0x55637F), .borderWidth = 1, .radius = look::radius};
+constexpr BoxStyle coveredBox{.fill = Color::rgb(0x181E28), .border = look::raised, .borderWidth = 1, .radius = look::radius};
 
 struct TileDesign {
     AltTheme theme;
@@ -40,11 +45,11 @@ const TileDesign* getAltPaintTileDesign(const CarLook& look) {
     return nullptr;
 }
 
-BoxStyle boxOf(const TileDesign* design) {
-    if (!design) return look::tile;
-    return {.fill = design->ground,
+BoxStyle boxOf(const TileDesign* design, bool covered) {
+    if (!design) return covered ? coveredBox : availableBox;
+    return {.fill = design->ground.darker(covered ? 0.5F : 0),
             .fadeTo = look::surface,
-            .border = design->trim,
+            .border = design->trim.darker(covered ? 0.6F : 0),
             .borderWidth = 2,
             .radius = look::radius};
 }
@@ -58,6 +63,47 @@ Node<Widget> partsBar(const CarProgress& progress, int rarity) {
         .height(22);
 }
 
+Node<Widget> carOnTile(const DriverNames& cars, const CarLook& dress, const TileDesign* design, bool covered) {
+    constexpr Color unlit = Color::rgb(0x666C78);
+    constexpr float lockSize = 44;
+    auto body = stack(carPicture(cars, dress).tint(covered ? unlit : colors::white));
+    if (design) body->append(chip(design->title, design->trim).height(22).place(Align::End, Align::End));
+    if (covered) {
+        body->append(stack(icon("lock", 24))
+                         .size(lockSize, lockSize).place(Align::Start, Align::Center).margin({22, 0, 0, 0})
+                         .background({.fill = look::ground, .border = look::outline, .borderWidth = 2, .radius = lockSize / 2}));
+    }
+    return body;
+}
+
+Node<Widget> tileFace(const Services& services, const CarId& car, const CarProgress& progress, bool covered) {
+    const DriverNames& cars = services.cars;
+    const CarLook dress = carLook(cars, car);
+    const TileDesign* design = getAltPaintTileDesign(dress);
+    const int rarity = cars.getRarity(car);
+    const bool builtIn = DriverNames::isOfficialSeries(car.carset);
+    const float dimming = covered ? 0.55F : 1;
+
+    auto top = row({.gap = 6}, label(carsetTitle(cars, car.carset), look::caption).grow(), rarityStars(rarity));
+    if (builtIn) top->append(chip(classAbbr(progress.carClass), classColours(progress.carClass)));
+
+    auto crew = row({.gap = 6},
+                    column(label(dress.driver, look::subheading),
+                           row({.gap = 10}, label(cars.getTeam(car).value_or(""), look::caption),
+                               label(shortenedType(cars.getType(car)), look::caption)))
+                        .grow(),
+                    manufacturerBadge(services, car));
+
+    auto face = column({.gap = 3, .padding = {12, 10}}, std::move(top).height(28).alpha(dimming),
+                       carOnTile(cars, dress, design, covered).grow(), std::move(crew).alpha(dimming));
+    if (builtIn) face->append(partsBar(progress, rarity));
+    return std::move(face).background(boxOf(design, covered));
+}
+
+std::string tileName(const DriverNames& cars, const CarId& car) {
+    return fmt::format("Car{}", cars.getRaceNumber(car));
+}
+
 }  // namespace
 
 Node<Picture> manufacturerBadge(const Services& services, const CarId& car) {
@@ -68,33 +114,15 @@ Node<Picture> rarityStars(int rarity) {
     return picture(rarityIconName(rarity)).height(24);
 }
 
-Node<Button> carTile(const Services& services, const CarId& car, const CarProgress& progress, bool covered) {
-    const DriverNames& cars = services.cars;
-    const CarLook dress = carLook(cars, car);
-    const TileDesign* design = getAltPaintTileDesign(dress);
-    const int rarity = cars.getRarity(car);
-    const bool builtIn = DriverNames::isOfficialSeries(car.carset);
+Node<Widget> carTile(const Services& services, const CarId& car, const CarProgress& progress,
+                     std::function<void()> carAction) {
+    return button(tileFace(services, car, progress, false))
+        .name(tileName(services.cars, car))
+        .onClick(std::move(carAction));
+}
 
-    auto top = row({.gap = 6});
-    if (builtIn) top->append(label(DriverNames::getSeriesNiceName(car.carset), look::caption));
-    top->append(spacer());
-    top->append(rarityStars(rarity));
-    if (builtIn) top->append(chip(classAbbr(progress.carClass), classColours(progress.carClass)));
-
-    auto body = stack(carPicture(cars, dress).alpha(covered ? 0.6F : 1));
-    if (design) body->append(chip(design->title, design->trim).height(22).place(Align::End, Align::End));
-    if (covered) body->append(icon("lock", 38));
-
-    auto face = column({.gap = 3, .padding = {12, 10}}, std::move(top).height(28), std::move(body).grow(),
-                       row({.gap = 6},
-                           column(label(dress.driver, look::subheading),
-                                  row({.gap = 10}, label(cars.getTeam(car).value_or(""), look::caption),
-                                      label(shortenedType(cars.getType(car)), look::caption)))
-                               .grow(),
-                           manufacturerBadge(services, car)));
-    if (builtIn) face->append(partsBar(progress, rarity));
-
-    return button(face).name(fmt::format("Car{}", cars.getRaceNumber(car))).background(boxOf(design)).enabled(!covered);
+Node<Widget> coveredCarTile(const Services& services, const CarId& car, const CarProgress& progress) {
+    return tileFace(services, car, progress, true).name(tileName(services.cars, car));
 }
 
 }  // namespace corvane

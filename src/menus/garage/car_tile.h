@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/layout.h"
 #include "rules/car_progress.h"
 
@@ -9,8 +11,11 @@ struct Services;
 
 inline constexpr Vec2 carTileSize{228, 216};
 
-// The control named "Car<number>", in the design of the paint that the car wears. A covered one takes no taps.
-ui::Node<Button> carTile(const Services& services, const CarId& car, const CarProgress& progress, bool covered);
+// The control named "Car<number>", in the design of the paint that the car wears.
+ui::Node<Widget> carTile(const Services& services, const CarId& car, const CarProgress& progress,
+                         std::function<void()> carAction);
+// The same under a lock. It takes no taps.
+ui::Node<Widget> coveredCarTile(const Services& services, const CarId& car, const CarProgress& progress);
 
 // The badge of the car's manufacturer.
 ui::Node<Picture> manufacturerBadge(const Services& services, const CarId& car);

@@ -1,20 +1,19 @@
 #include "menus/garage/garage.h"
 
 #include "catalogue/driver_names.h"
-#include "catalogue/mod_data.h"
-#include "catalogue/mods_list.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "menus/garage/car_card.h"
 #include "menus/garage/car_tile.h"
+#include "menus/garage/carset_picker.h"
 #include "menus/garage/garage_rules.h"
+#include "menus/garage/transfer_panel.h"
 #include "online/play_fab_manager.h"
 #include "rules/entry_rules.h"
 #include "save/keys/online.h"
 #include "save/keys/race_setup.h"
-#include "save/keys/store.h"
 #include "save/settings.h"
 #include "ui_kit/alert_manager.h"
 #include "ui_kit/kit.h"
@@ -28,6 +27,13 @@ namespace {
 using namespace ui;
 
 constexpr std::string_view openingCarset = "cup26";
+constexpr float pickerWidth = 1160;
+
+// Cars grow in by their numbers. A mod's come further apart, but a long list must not keep the player waiting.
+int animOffsetOf(const CarId& car) {
+    constexpr int perModCar = 5;
+    return DriverNames::isOfficialSeries(car.carset) ? car.number : std::min(car.number * perModCar, carNumberCount);
+}
 
 class GarageUI : public Component {
 public:
@@ -36,6 +42,7 @@ public:
 
     void onStart() override {
         layOut();
+        settings_.set(keys::saveLoadOutput, "");
         loadFromCloud();
         takeExactSeries();
         if (autoSelectCar(settings_))
@@ -46,24 +53,27 @@ public:
 
 private:
     void layOut() {
-        auto top = header(raceEntry_ ? "Choose Your Car" : "Garage", backTo(wayBack()))
-                       .holding(label("", look::strong.sized(18).colored(look::accent).right())
-                                    .name("SeriesRestriction")
-                                    .bind(restrictionLabel_),
-                                navButton("PaintBooth", "Paint Booth", scenes::paintBooth, Emphasis::Plain, "paint")
-                                    .active(!raceEntry_),
-                                iconButton("cloud").name("syncWithCloud").onClick([this] { syncWithCloud(); }),
-                                label("", look::heading).name("CurrentSeries").bind(currentSeries_),
-                                textButton("Carsets", Emphasis::Primary, "down")
-                                    .name("SeriesSelect")
-                                    .bind(seriesSelect_)
-                                    .onClick([this] { seriesDropdown_->setActive(true); }));
-        seriesDropdown_ = &scene().ui().overlay().append(carsetPicker());
+        pickerHolder_ = &scene().ui().overlay().append(stack());
         Widget& cardHolder = scene().ui().overlay().append(stack());
-        alerts_ = &showScreen(scene(), std::move(top),
+        alerts_ = &showScreen(scene(), top(),
                               stack(scroll(grid({.gap = 12, .cell = carTileSize}).bind(tileFrame_)).bind(tileScroll_),
                                     emptyState("garage", "This carset has no cars.").bind(noCars_).active(false)));
         card_.emplace(services_, cardHolder, *alerts_, [this] { loadAllCars(); });
+    }
+
+    Node<Widget> top() {
+        constexpr TextStyle note = look::strong.sized(18).right();
+        auto seriesSelect = textButton("Carsets", Emphasis::Primary, "down").name("SeriesSelect").bind(seriesSelect_);
+        return header(raceEntry_ ? "Choose Your Car" : "Garage", backTo(wayBack()))
+            .holding(label("", note.colored(look::accent))
+                         .name("SeriesRestriction")
+                         .bind(restrictionLabel_)
+                         .active(raceEntry_),
+                     label("", note.colored(look::mutedInk)).bind(transferTokensLabel_).active(!raceEntry_),
+                     box({.fill = look::outline}).size(2, 36),
+                     label("", look::heading).name("CurrentSeries").bind(currentSeries_),
+                     std::move(seriesSelect).onClick([this] { toggleDropdown(); }),
+                     iconButton("cloud").name("syncWithCloud").onClick([this] { syncWithCloud(); }));
     }
 
     std::string_view wayBack() const {
@@ -71,21 +81,14 @@ private:
         return settings_.get(keys::activePath) == "EventRace" ? scenes::events : scenes::seriesSelect;
     }
 
-    Node<Widget> carsetPicker() {
-        auto rows = grid({.gap = 10, .cell = {180, look::touchSize}});
-        const auto addRow = [&](std::string_view key, std::string_view name, std::string_view iconName) {
-            rows->append(textButton(name, Emphasis::Plain, iconName)
-                             .name(std::string(key))
-                             .onClick([this, carset = std::string(key)] { setSeries(carset); }));
-        };
-        for (const Carset& carset : builtInCarsets()) addRow(carset.key, carset.displayName, {});
-        for (const ModCarset& mod : parseModCarsets(settings_.get(keys::modsList))) {
-            addRow(mod.key, mod.displayName, "folder");
-        }
-        return dialog("Choose A Carset", 920, scroll(std::move(rows)), "toggleDropdown",
-                      [this] { seriesDropdown_->setActive(false); })
-            .name("Dropdown")
-            .active(false);
+    // The picker is built as it opens, since it counts the cars that the player owns.
+    void toggleDropdown() {
+        if (!pickerHolder_->widgets().empty()) return pickerHolder_->destroyChildren();
+        auto carsets =
+            carsetPicker(services_.cars, seriesPrefix_, [this](const std::string& carset) { setSeries(carset); });
+        pickerHolder_->append(dialog("Choose A Carset", pickerWidth, std::move(carsets), "toggleDropdown", [this] {
+                                  toggleDropdown();
+                              }).name("Dropdown"));
     }
 
     // An event's carset holds for one visit.
@@ -99,38 +102,37 @@ private:
 
     void setSeries(const std::string& carset) {
         seriesPrefix_ = carset;
-        seriesDropdown_->setActive(false);
-        tileScroll_->scrollTo(0);
+        pickerHolder_->destroyChildren();
         loadAllCars();
+        scrollToFirstAvailable();
     }
 
     void loadAllCars() {
         const DriverNames& cars = services_.cars;
-        const bool builtIn = DriverNames::isOfficialSeries(seriesPrefix_);
-        currentSeries_->setText(builtIn ? DriverNames::getSeriesNiceName(seriesPrefix_)
-                                        : services_.mods.getSeriesNiceName(seriesPrefix_).value_or(seriesPrefix_));
+        currentSeries_->setText(carsetTitle(cars, seriesPrefix_));
+        transferTokensLabel_->setText(usedTransfersText(settings_));
         tileFrame_->destroyChildren();
+        firstAvailable_ = nullptr;
 
         const EntryRules rules = EntryRules::read(settings_);
-        bool anyAvailable = false;
-        int position = 0;
         for (const CarId& car : cars.getCars(seriesPrefix_)) {
             const CarProgress progress = serviceCar(cars, car);
-            const bool owned = !builtIn || (progress.unlocked && progress.carClass >= cars.getRarity(car));
-            const bool available = owned && (!raceEntry_ || mayRace(rules, car));
-            anyAvailable = anyAvailable || available;
-            tileFrame_->append(carTile(services_, car, progress, !available)
-                                   .onClick([this, car] { carAction(car); })
-                                   .with<UIAnimate>(UIAnimate::entrance(++position)));
+            const bool available = raceEntry_ ? mayRace(cars, rules, car) : isOwned(cars, car);
+            auto tile = available ? carTile(services_, car, progress, [this, car] { carAction(car); })
+                                  : coveredCarTile(services_, car, progress);
+            if (available && !firstAvailable_) firstAvailable_ = &*tile;
+            tileFrame_->append(std::move(tile).with<UIAnimate>(UIAnimate::entrance(animOffsetOf(car))));
         }
-        noCars_->setActive(position == 0);
-        if (raceEntry_) showEntryRules(rules, anyAvailable);
+        noCars_->setActive(tileFrame_->widgets().empty());
+        if (raceEntry_) showEntryRules(rules, firstAvailable_ != nullptr);
     }
 
-    bool mayRace(const EntryRules& rules, const CarId& car) const {
-        // A mod may paint a number on a car that the race's tables have no place for.
-        const int number = services_.cars.getRaceNumber(car);
-        return number >= 0 && number < carNumberCount && rules.mayEnter(services_.cars, car);
+    // A new player's few cars may all lie below a screenful of locked ones.
+    void scrollToFirstAvailable() {
+        tileScroll_->scrollTo(0);
+        if (!firstAvailable_) return;
+        scene().ui().layOut();
+        tileScroll_->scrollIntoView(*firstAvailable_);
     }
 
     void showEntryRules(const EntryRules& rules, bool anyAvailable) {
@@ -177,9 +179,11 @@ private:
     AlertManager* alerts_ = nullptr;
     Label* currentSeries_ = nullptr;
     Label* restrictionLabel_ = nullptr;
+    Label* transferTokensLabel_ = nullptr;
     Widget* seriesSelect_ = nullptr;
-    Widget* seriesDropdown_ = nullptr;
+    Widget* pickerHolder_ = nullptr;
     Widget* tileFrame_ = nullptr;
+    Widget* firstAvailable_ = nullptr;  // among its tiles
     Widget* noCars_ = nullptr;
     ScrollView* tileScroll_ = nullptr;
 };

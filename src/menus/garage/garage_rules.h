@@ -1,18 +1,19 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "rules/car_progress.h"
 
 // What the garage decides, without a scene.
 namespace corvane {
 
 class DriverNames;
+class EntryRules;
 
 // Spends a built-in car's parts. A mod car is always the player's, at class C and without parts.
 CarProgress serviceCar(const DriverNames& cars, const CarId& car);
+
+// A built-in car whose class is below its rarity is not, though the save may call it unlocked.
+bool isOwned(const DriverNames& cars, const CarId& car);
+bool mayRace(const DriverNames& cars, const EntryRules& rules, const CarId& car);
 
 // Stores the car as the one for the coming race.
 void selectCar(const DriverNames& cars, const CarId& car);

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -20,9 +19,14 @@ namespace {
 
 using namespace ui;
 
+constexpr float paletteWidth = 530;
+
 struct Layer {
     std::string_view name;
     Color color;
+    Picture* coat = nullptr;  // on the car
+    Widget* card = nullptr;
+    Widget* sample = nullptr;  // of the colour, on the card
 };
 
 // Hues from left to right after one column of greys; light at the top, dark at the foot.
@@ -37,14 +41,16 @@ public:
     }
 
 private:
-    static constexpr int hues = 12;
+    static constexpr Color pureHues[] = {Color::rgb(0xFF0000), Color::rgb(0xFF7412), Color::rgb(0xFFDD1C),
+                                         Color::rgb(0x9BE020), Color::rgb(0x16A345), Color::rgb(0x19C8F0),
+                                         Color::rgb(0x1560DC), Color::rgb(0x7A3CE0), Color::rgb(0xE01A8C)};
+    static constexpr int hues = std::size(pureHues);
     static constexpr int shades = 9;
 
     static Color colorAt(int column, int row) {
         const float depth = static_cast<float>(row) / (shades - 1);
         if (column == 0) return colors::white.darker(depth);
-        const float sixths = static_cast<float>(column - 1) * 6 / hues;
-        const Color pure = Color::unit(std::abs(sixths - 3) - 1, 2 - std::abs(sixths - 2), 2 - std::abs(sixths - 4));
+        const Color pure = pureHues[column - 1];
         const float shift = (depth - 0.5F) * 1.5F;
         return shift < 0 ? pure.lighter(-shift) : pure.darker(shift);
     }
@@ -69,50 +75,73 @@ public:
     explicit ColorPicker(Settings& settings) : settings_(settings) {}
 
     void onStart() override {
-        auto preview = panel(drawing([this](Canvas& canvas, const Rect& room) { drawCar(canvas, room); }).grow(),
-                             row({.gap = look::gap}, label("Layer", look::caption),
-                                 label(layers_[0].name, look::heading).name("LayerName").bind(layerName_).grow(),
-                                 textButton("Next Layer", Emphasis::Plain, "next").name("changeLayer").onClick([this] {
-                                     changeLayer();
-                                 })));
-        auto palette =
-            panel(sectionTitle("Colours"),
-                  make<Swatch>([this](Color color) { layers_[layerCounter_].color = color; }).name("Swatch").grow(),
-                  textButton("Save", Emphasis::Primary, "check").name("savePaint").onClick([this] { savePaint(); }));
-        alerts_ = &showScreen(scene(), header("Paint Booth", backTo(scenes::garage)),
-                              row({.gap = look::gap}, std::move(preview).grow(), std::move(palette).width(670)));
+        auto swatch = make<Swatch>([this](Color color) { paintActiveLayer(color); }).name("Swatch");
+        auto save = textButton("Save", Emphasis::Primary, "check").name("savePaint").onClick([this] { savePaint(); });
+        alerts_ = &showScreen(
+            scene(), header("Paint Booth", backTo(scenes::mainMenu)),
+            row({.gap = look::gap}, panel(previewCar().grow(), layerCards(), layerChanger()).grow(),
+                panel(sectionTitle("Colours"), std::move(swatch).grow(), save).width(paletteWidth)));
+        showLayers();
     }
 
 private:
-    void changeLayer() {
-        layerCounter_ = (layerCounter_ + 1) % layers_.size();
-        layerName_->setText(layers_[layerCounter_].name);
+    Node<Widget> previewCar() {
+        auto car = stack().margin(20);
+        for (Layer& layer : layers_) car->append(picture(fmt::format("PaintBooth/{}", layer.name)).bind(layer.coat));
+        car->append(picture("PaintBooth/Finish"));
+        return asphalt().holding(car);
+    }
+
+    Node<Widget> layerCards() {
+        auto cards = row({.gap = 10}).height(64);
+        for (std::size_t index = 0; index < layers_.size(); ++index) {
+            Layer& layer = layers_[index];
+            auto face = row({.gap = 12, .padding = {14, 0}}, stack().size(34, 34).bind(layer.sample),
+                            label(layer.name, look::subheading));
+            cards->append(button(face).grow().bind(layer.card).onClick([this, index] { selectLayer(index); }));
+        }
+        return cards;
+    }
+
+    Node<Widget> layerChanger() {
+        return row({.gap = 12}, label("Painting", look::heading.colored(look::mutedInk)),
+                   label("", look::heading).name("LayerName").bind(layerName_).grow(),
+                   textButton("Next Layer", Emphasis::Plain, "next").name("changeLayer").onClick([this] {
+                       changeLayer();
+                   }));
+    }
+
+    void showLayers() {
+        const Layer& active = layers_[layerCounter_];
+        layerName_->setText(active.name);
+        for (const Layer& layer : layers_) {
+            layer.coat->tint = layer.color;
+            layer.sample->background = {.fill = layer.color, .border = look::ink, .borderWidth = 2, .radius = 17};
+            layer.card->background = &layer == &active ? look::markedRow : look::well;
+        }
+    }
+
+    void paintActiveLayer(Color color) {
+        layers_[layerCounter_].color = color;
+        showLayers();
+    }
+
+    void changeLayer() { selectLayer((layerCounter_ + 1) % layers_.size()); }
+
+    void selectLayer(std::size_t index) {
+        layerCounter_ = index;
+        showLayers();
     }
 
     void savePaint() {
-        for (const auto& [name, color] : layers_) {
+        for (const Layer& layer : layers_) {
+            const Color color = layer.color;
             const std::string text = fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r / 255.0,
                                                  color.g / 255.0, color.b / 255.0, color.a / 255.0);
-            settings_.set(keys::paintBooth(name), text);
-            logLine("Saved PaintBooth{}: {}", name, text);
+            settings_.set(keys::paintBooth(layer.name), text);
+            logLine("Saved PaintBooth{}: {}", layer.name, text);
         }
         alerts_->showPopup("Paint Saved", "Your colours have been saved.", logoPicture);
-    }
-
-    // From above, nose to the left, in hundredths of the car's length.
-    void drawCar(Canvas& canvas, const Rect& room) const {
-        const float unit = std::min(room.width, 2 * room.height) / 100;
-        const Vec2 centre = room.centre();
-        const auto part = [&](Vec2 offset, Vec2 size, Color color, float radius) {
-            canvas.fill(Rect::around(centre + offset * unit, size * unit), color, radius * unit);
-        };
-        const auto& [base, stripes, roof] = layers_;
-        for (const float axle : {-29.0F, 28.0F}) part({axle, 0}, {16, 47}, colors::black, 2);
-        part({0, 0}, {98, 44}, base.color, 11);
-        for (const float side : {-5.0F, 5.0F}) part({0, side}, {98, 6}, stripes.color, 0);
-        part({6, 0}, {50, 33}, Color::rgb(0x16202E), 9);
-        part({7, 0}, {25, 28}, roof.color, 4);
-        part({47, 0}, {4, 42}, look::ground, 1);
     }
 
     Settings& settings_;

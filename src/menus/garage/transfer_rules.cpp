@@ -4,6 +4,7 @@
 
 #include "catalogue/car_look.h"
 #include "catalogue/driver_names.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "save/keys/car.h"
 #include "save/keys/player.h"
@@ -15,11 +16,22 @@ namespace {
 using enum TransferKind;
 
 // A paint's substitute driver is not under contract, so only the car's regular driver counts.
+bool drives(const DriverNames& cars, const std::string& driver, const CarId& car) {
+    const std::string contracted = cars.getName(car).value_or("");
+    if (!DriverNames::isOfficialSeries(car.carset)) {
+        logLine("{}Driver: {}", cars.settings().has(keys::customDriver(car)) ? "Custom " : "", contracted);
+    }
+    if (contracted == driver) logLine("Oops! That's a dupe");
+    return contracted == driver;
+}
+
 bool optionAvailable(const DriverNames& cars, const CarId& car, const Transfer& transfer) {
     if (transfer.kind != Driver && transfer.kind != Number) return true;
+    if (transfer.kind == Driver) logLine("Is this transfer allowed?");
     return std::ranges::none_of(cars.getCars(car.carset), [&](const CarId& other) {
         if (other == car) return false;
-        return transfer.option == (transfer.kind == Driver ? cars.getName(other) : currentOption(cars, other, Number));
+        return transfer.kind == Driver ? drives(cars, transfer.option, other)
+                                       : transfer.option == currentOption(cars, other, Number);
     });
 }
 
@@ -70,10 +82,14 @@ std::string currentOption(const DriverNames& cars, const CarId& car, TransferKin
     return std::to_string(carLook(cars, car).number);
 }
 
+bool hasTransfersLeft(const Settings& settings) {
+    return settings.get(keys::transfersLeft) > 0;
+}
+
 std::optional<Refusal> confirmTransfer(const DriverNames& cars, const CarId& car,
                                        const std::optional<Transfer>& transfer) {
     Settings& settings = cars.settings();
-    if (settings.get(keys::transfersLeft) <= 0) {
+    if (!hasTransfersLeft(settings)) {
         return Refusal{"No Transfers Remaining",
                        "You have used all of your transfer tokens. Level up to earn more, or reset your transfers to "
                        "get them all back."};
@@ -85,7 +101,10 @@ std::optional<Refusal> confirmTransfer(const DriverNames& cars, const CarId& car
         case Driver: settings.set(keys::customDriver(car), transfer->option); break;
         case Manufacturer: settings.set(keys::customManufacturer(car), transfer->option); break;
         case Team: settings.set(keys::customTeam(car), transfer->option); break;
-        case Number: settings.set(keys::customNumber(car), parseInt(transfer->option).value_or(0)); break;
+        case Number:
+            settings.set(keys::customNumber(car), parseInt(transfer->option).value_or(0));
+            logLine("Setting {} as {}", keys::customNumber(car).name, transfer->option);
+            break;
     }
     settings.add(keys::transfersLeft, -1);
     return std::nullopt;

@@ -9,6 +9,7 @@
 namespace corvane {
 
 class DriverNames;
+class Settings;
 
 enum class TransferKind { Driver, Manufacturer, Team, Number };
 
@@ -25,6 +26,7 @@ struct Refusal {
 std::vector<std::string> transferOptions(const DriverNames& cars, TransferKind kind);
 // What a transfer of that kind would replace.
 std::string currentOption(const DriverNames& cars, const CarId& car, TransferKind kind);
+bool hasTransfersLeft(const Settings& settings);
 // Stores the transfer and spends a token, or changes nothing and says why. Without a transfer it only checks the
 // tokens.
 std::optional<Refusal> confirmTransfer(const DriverNames& cars, const CarId& car,

@@ -97,7 +97,7 @@ public:
             const auto onTheBody = canvas_.clipped(outline_);
             paintScheme(canvas_, livery_);
             if (livery_.scheme.busy) canvas_.fill(roof(), livery_.palette.base);
-            drawSponsors();
+            if (!livery_.sponsor.empty()) drawSponsors();
             drawPanels();
             drawLights();
             shade();

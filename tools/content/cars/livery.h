@@ -38,7 +38,7 @@ struct Livery {
     int number = 0;
     Palette palette;
     Scheme scheme;
-    std::string_view sponsor;
+    std::string_view sponsor;  // a closed car may go without
     // Drawn on the hood in place of the sponsor, around the origin and within 20 of it.
     Pattern hoodArt = nullptr;
     Damage damage = Damage::None;

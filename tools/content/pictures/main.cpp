@@ -5,6 +5,7 @@ int main(int argc, char** argv) {
     Generator generator(argc, argv);
     const Typefaces fonts(generator.fontsFolder());
     addBackdrops(generator, fonts);
+    addPaintBoothCar(generator, fonts);
     addCircuitMaps(generator);
     addLogos(generator, fonts);
     addTokens(generator, fonts);

@@ -12,6 +12,7 @@ void addTokens(Generator& generator, const Typefaces& fonts);
 void addBadges(Generator& generator, const Typefaces& fonts);
 void addLogos(Generator& generator, const Typefaces& fonts);
 void addDecals(Generator& generator, const Typefaces& fonts);
+void addPaintBoothCar(Generator& generator, const Typefaces& fonts);
 void addCircuitMaps(Generator& generator);
 void addBackdrops(Generator& generator, const Typefaces& fonts);
 
