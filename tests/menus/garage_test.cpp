@@ -225,6 +225,7 @@ TEST_F(Garage, ADriverCanBeSignedOnlyFromOutsideTheCarset) {
 }
 
 TEST_F(Garage, WhatACarAlreadyHasIsRefusedForFree) {
+    restart();  // The driver pool takes in the drivers of owned cars as the game starts.
     game->open(scenes::garage);
     game->tap("Car10");
     const std::pair<std::string, const char*> cases[] = {

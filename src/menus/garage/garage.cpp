@@ -56,7 +56,7 @@ private:
         pickerHolder_ = &scene().ui().overlay().append(stack());
         Widget& cardHolder = scene().ui().overlay().append(stack());
         alerts_ = &showScreen(scene(), top(),
-                              stack(scroll(grid({.gap = 12, .cell = carTileSize}).bind(tileFrame_)).bind(tileScroll_),
+                              stack(scroll(grid({.gap = 12, .cell = carTileSize}).bind(tileFrame_)).name("TileScroll").bind(tileScroll_),
                                     emptyState("garage", "This carset has no cars.").bind(noCars_).active(false)));
         card_.emplace(services_, cardHolder, *alerts_, [this] { loadAllCars(); });
     }
