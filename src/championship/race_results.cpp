@@ -90,9 +90,7 @@ std::vector<ClassifiedCar> readClassification(const Settings& settings) {
         } else if (settings.has(keys::dnfPosition(place))) {
             const int number = settings.get(keys::dnfPosition(place));
             const auto lapsDown = std::int64_t{settings.get(keys::raceLaps)} - settings.get(keys::dnfLap(place));
-            logLine("DNF #{} - Lap: {}", number, lapsDown);
-            logLine("DNF Pos: {} Num: {}", place, number);
-            field.push_back({place, number, retirementGap(lapsDown)});
+            field.push_back({place, number, retirementGap(lapsDown), lapsDown});
         }
     }
     if (!field.empty() && field.front().place == 0) field.front().gap.clear();

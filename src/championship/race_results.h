@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,8 @@ class Settings;
 struct ClassifiedCar {
     int place = 0;
     int raceNumber = 0;
-    std::string gap;  // "+0.125", "+7 LAPS"; empty for the winner
+    std::string gap;                       // "+0.125", "+7 LAPS"; empty for the winner
+    std::optional<std::int64_t> lapsDown;  // of a car that has retired
 };
 
 // The finishers and retirements that the race has stored, by place.

@@ -79,6 +79,9 @@ TEST_F(Garage, OnlyAnEligibleCarCanBeEntered) {
 
     EXPECT_TRUE(shows("Minimum Class A"));
     EXPECT_FALSE(offers(tile(tooSlow)));
+    game->tap("SeriesSelect");
+    EXPECT_TRUE(shows("1/47 eligible", "cup26"));
+    game->tap("toggleDropdown");
     game->tap(tile(eligible));
     EXPECT_EQ(settings().get(keys::carChoice), eligible.number);
     EXPECT_EQ(settings().get(keys::carTexture), "cup26livery" + std::to_string(eligible.number));

@@ -35,6 +35,10 @@ std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames&
 
     std::vector<DriverLine> lines;
     for (const ClassifiedCar& entry : readClassification(settings)) {
+        if (entry.lapsDown) {
+            logLine("DNF #{} - Lap: {}", entry.raceNumber, *entry.lapsDown);
+            logLine("DNF Pos: {} Num: {}", entry.place, entry.raceNumber);
+        }
         const std::optional<CarId> known = cars.fromRaceNumber(carset, entry.raceNumber);
         const CarId car = known.value_or(CarId{carset, noCarNumber});
         const bool own = entry.raceNumber == playerNumber;

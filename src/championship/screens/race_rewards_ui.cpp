@@ -21,11 +21,16 @@ using namespace ui;
 // The rewards appear one after the other, so many hundredths of a second apart.
 constexpr int beat = 40;
 constexpr float iconSize = 84;
+constexpr float spaceWidth = 10;
 
 Node<Widget> amount(std::string name, std::string_view heading, std::string_view text, int animOffset) {
-    return column(
-        {.gap = 6, .justify = Align::Center}, label(heading, look::subheading.colored(look::mutedInk)),
-        label(text, look::figure.sized(46)).name(std::move(name)).with<UIAnimate>(UIAnimate::entrance(animOffset)));
+    // Some texts begin with a space, which must not push them out of line.
+    const float indent = text.starts_with(' ') ? -spaceWidth : 0;
+    return column({.gap = 6, .justify = Align::Center}, label(heading, look::subheading.colored(look::mutedInk)),
+                  label(text, look::figure.sized(46))
+                      .margin({indent, 0, 0, 0})
+                      .name(std::move(name))
+                      .with<UIAnimate>(UIAnimate::entrance(animOffset)));
 }
 
 Node<Widget> rewardCard(Node<Picture> symbol, Node<Widget> amount) {

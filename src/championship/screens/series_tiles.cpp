@@ -32,9 +32,11 @@ Node<Button> popupButton(std::string name, std::string_view iconName, std::funct
 Node<Button> settingButton(std::string name, std::string_view value, const std::function<void(Label&)>& action) {
     auto text = label(value, look::subheading.sized(22).centered());
     Label& caption = *text;
-    return button(text).name(std::move(name)).padding({6, 0}).background(look::squareButton).onClick([action, &caption] {
-        action(caption);
-    });
+    return button(text)
+        .name(std::move(name))
+        .padding({6, 0})
+        .background(look::squareButton)
+        .onClick([action, &caption] { action(caption); });
 }
 
 Node<Widget> buttonRow(const Settings& settings, const SeriesOffer& offer, const SeriesTileActions& actions) {
@@ -50,9 +52,10 @@ Node<Widget> buttonRow(const Settings& settings, const SeriesOffer& offer, const
     return std::move(buttons).height(buttonSize);
 }
 
-Node<Widget> statusLine(Settings& settings, const SeriesOffer& offer) {
+Node<Widget> statusLine(Settings& settings, const SeriesOffer& offer, std::size_t tracks) {
     const std::string status = seasonStatus(settings, offer);
-    if (status.empty()) return label("Single Race or Championship", look::caption).height(22);
+    if (status.empty())
+        return label(tracks > 1 ? "Single Race or Championship" : "Single Race", look::caption).height(22);
     return row({.gap = 8}, icon("trophy", 20, look::accent),
                label(status, look::strong.sized(16).colored(look::accent)).grow())
         .minHeight(22);
@@ -86,7 +89,7 @@ Node<Widget> seriesTile(const Services& services, const SeriesOffer& offer, int 
                    .height(34),
                seriesPicture(services.mods, offer, level).grow(),
                label(offer.description, look::caption.colored(look::ink)).height(20).active(!offer.description.empty()),
-               statusLine(services.settings, offer), buttonRow(services.settings, offer, actions));
+               statusLine(services.settings, offer, tracks), buttonRow(services.settings, offer, actions));
 
     if (offer.builtIn && level < offer.builtIn->minLevel) return stack(face).background(look::panel);
     return button(face).background(look::tile).onClick(actions.loadEvent);

@@ -47,8 +47,10 @@ void CarCard::showGaragePopup(const CarId& car) {
     const CarLook dress = carLook(services_.cars, car_);
     holder_.destroyChildren();
     holder_.append(dialog(fmt::format("#{} {}", dress.number, dress.driver), cardWidth,
-                          column({.gap = look::gap}, row({.gap = 24}, portrait().name("GaragePopupTile").width(400), facts().name("GaragePopupFrame").grow()), divider(),
-                                 actions()),
+                          column({.gap = look::gap},
+                                 row({.gap = 24}, portrait().name("GaragePopupTile").width(400),
+                                     facts().name("GaragePopupFrame").grow()),
+                                 divider(), actions()),
                           "hideGaragePopup", [this] { holder_.destroyChildren(); })
                        .name("GaragePopup"));
 }
@@ -57,13 +59,13 @@ Node<Widget> CarCard::portrait() const {
     const DriverNames& cars = services_.cars;
     const int carClass = CarProgress::read(services_.settings, car_).carClass;
     const CarLook dress = carLook(cars, car_);
-    return column(
-               {.gap = 8, .padding = 14},
-               row(rarityStars(cars.getRarity(car_)), spacer(),
-                   chip(fmt::format("Class {}", classAbbr(carClass)), classColours(carClass))),
-               asphalt().holding(carPicture(cars, dress).margin(18)).grow(),
-               row({.gap = 14}, label(dress.driver, look::subheading).grow(), label(cars.getTeam(car_).value_or(""), look::caption),
-                   label(shortenedType(cars.getType(car_)), look::caption), manufacturerBadge(services_, car_)))
+    return column({.gap = 8, .padding = 14},
+                  row(rarityStars(cars.getRarity(car_)), spacer(),
+                      chip(fmt::format("Class {}", classAbbr(carClass)), classColours(carClass))),
+                  asphalt().holding(carPicture(cars, dress).margin(18)).grow(),
+                  row({.gap = 14}, label(dress.driver, look::subheading).grow(),
+                      label(cars.getTeam(car_).value_or(""), look::caption),
+                      label(shortenedType(cars.getType(car_)), look::caption), manufacturerBadge(services_, car_)))
         .background(look::tile);
 }
 
@@ -159,8 +161,10 @@ Node<Widget> CarCard::paintTile(int alt) {
             resetUI();
         }));
     }
-    return column({.gap = 10, .padding = 14}, label(name, look::subheading.centered()),
-                  asphalt().holding(carPicture(cars, carLook(cars, car_, alt)).margin(18)).alpha(locked ? 0.4F : 1).grow(), foot)
+    return column(
+               {.gap = 10, .padding = 14}, label(name, look::subheading.centered()),
+               asphalt().holding(carPicture(cars, carLook(cars, car_, alt)).margin(18)).alpha(locked ? 0.4F : 1).grow(),
+               foot)
         .name(fmt::format("Paint{}", alt))
         .background(worn ? look::markedRow : look::tile);
 }

@@ -15,9 +15,13 @@ namespace {
 
 using namespace ui;
 
-constexpr BoxStyle availableBox{
-    .fill = Color::rgb(0x333E53), .fadeTo = look::surface, .border = Color::rgb(0x55637F), .borderWidth = 1, .radius = look::radius};
-constexpr BoxStyle coveredBox{.fill = Color::rgb(0x181E28), .border = look::raised, .borderWidth = 1, .radius = look::radius};
+constexpr BoxStyle availableBox{.fill = Color::rgb(0x333E53),
+                                .fadeTo = look::surface,
+                                .border = Color::rgb(0x55637F),
+                                .borderWidth = 1,
+                                .radius = look::radius};
+constexpr BoxStyle coveredBox{
+    .fill = Color::rgb(0x181E28), .border = look::raised, .borderWidth = 1, .radius = look::radius};
 
 struct TileDesign {
     AltTheme theme;
@@ -69,9 +73,12 @@ Node<Widget> carOnTile(const DriverNames& cars, const CarLook& dress, const Tile
     auto body = stack(carPicture(cars, dress).tint(covered ? unlit : colors::white));
     if (design) body->append(chip(design->title, design->trim).height(22).place(Align::End, Align::End));
     if (covered) {
-        body->append(stack(icon("lock", 24))
-                         .size(lockSize, lockSize).place(Align::Start, Align::Center).margin({22, 0, 0, 0})
-                         .background({.fill = look::ground, .border = look::outline, .borderWidth = 2, .radius = lockSize / 2}));
+        body->append(
+            stack(icon("lock", 24))
+                .size(lockSize, lockSize)
+                .place(Align::Start, Align::Center)
+                .margin({22, 0, 0, 0})
+                .background({.fill = look::ground, .border = look::outline, .borderWidth = 2, .radius = lockSize / 2}));
     }
     return body;
 }

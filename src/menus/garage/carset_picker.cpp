@@ -5,7 +5,6 @@
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
 #include "catalogue/mods_list.h"
-#include "menus/garage/garage_rules.h"
 #include "save/keys/store.h"
 #include "save/settings.h"
 #include "ui_kit/car_picture.h"
@@ -18,20 +17,20 @@ using namespace ui;
 
 constexpr Vec2 tileSize{172, 150};
 
-// It shows a car that the player owns, if there is one.
-Node<Button> carsetTile(const DriverNames& cars, const std::string& carset, std::string_view title) {
+// It shows a car that counts, if there is one.
+Node<Button> carsetTile(const DriverNames& cars, const std::string& carset, std::string_view title,
+                        const CarsetTally& tally) {
     const std::vector<CarId> all = cars.getCars(carset);
-    const auto owned = [&](const CarId& car) { return isOwned(cars, car); };
-    const auto firstOwned = std::ranges::find_if(all, owned);
-    const bool ownsOne = firstOwned != all.end();
+    std::vector<CarId> counted;
+    std::ranges::copy_if(all, std::back_inserter(counted), tally.counts);
 
-    auto art = stack();
+    auto art = stack().alpha(counted.empty() ? 0.35F : 1);
     if (all.empty()) {
-        art->append(icon("folder", 44, look::mutedInk));
+        art->append(icon("folder", 44));
     } else {
-        art->append(carPicture(cars, carLook(cars, ownsOne ? *firstOwned : all.front())).alpha(ownsOne ? 1 : 0.4F));
+        art->append(carPicture(cars, carLook(cars, counted.empty() ? all.front() : counted.front())));
     }
-    const std::string count = fmt::format("{}/{} owned", std::ranges::count_if(all, owned), all.size());
+    const std::string count = fmt::format("{}/{} {}", counted.size(), all.size(), tally.word);
     return button(column({.gap = 4, .padding = 10}, label(title, look::subheading.centered()).height(28),
                          std::move(art).grow(), label(count, look::caption.centered()).height(20)));
 }
@@ -43,11 +42,11 @@ std::string carsetTitle(const DriverNames& cars, const std::string& carset) {
     return cars.mods().getSeriesNiceName(carset).value_or(carset);
 }
 
-Node<Widget> carsetPicker(const DriverNames& cars, std::string_view shown,
+Node<Widget> carsetPicker(const DriverNames& cars, std::string_view shown, const CarsetTally& tally,
                           const std::function<void(const std::string&)>& setSeries) {
     auto tiles = grid({.gap = 10, .cell = tileSize});
     const auto addTile = [&](const std::string& carset, std::string_view title) {
-        tiles->append(carsetTile(cars, carset, title)
+        tiles->append(carsetTile(cars, carset, title, tally)
                           .name(carset)
                           .background(carset == shown ? look::markedRow : look::tile)
                           .onClick([setSeries, carset] { setSeries(carset); }));

@@ -38,7 +38,10 @@ int animOffsetOf(const CarId& car) {
 class GarageUI : public Component {
 public:
     explicit GarageUI(const Services& services)
-        : services_(services), settings_(services.settings), raceEntry_(settings_.has(keys::activePath)) {}
+        : services_(services),
+          settings_(services.settings),
+          raceEntry_(settings_.has(keys::activePath)),
+          rules_(EntryRules::read(settings_)) {}
 
     void onStart() override {
         layOut();
@@ -55,9 +58,10 @@ private:
     void layOut() {
         pickerHolder_ = &scene().ui().overlay().append(stack());
         Widget& cardHolder = scene().ui().overlay().append(stack());
-        alerts_ = &showScreen(scene(), top(),
-                              stack(scroll(grid({.gap = 12, .cell = carTileSize}).bind(tileFrame_)).name("TileScroll").bind(tileScroll_),
-                                    emptyState("garage", "This carset has no cars.").bind(noCars_).active(false)));
+        alerts_ = &showScreen(
+            scene(), top(),
+            stack(scroll(grid({.gap = 12, .cell = carTileSize}).bind(tileFrame_)).name("TileScroll").bind(tileScroll_),
+                  emptyState("garage", "This carset has no cars.").bind(noCars_).active(false)));
         card_.emplace(services_, cardHolder, *alerts_, [this] { loadAllCars(); });
     }
 
@@ -81,11 +85,13 @@ private:
         return settings_.get(keys::activePath) == "EventRace" ? scenes::events : scenes::seriesSelect;
     }
 
-    // The picker is built as it opens, since it counts the cars that the player owns.
+    // The picker is built as it opens, since it counts the cars that are available.
     void toggleDropdown() {
         if (!pickerHolder_->widgets().empty()) return pickerHolder_->destroyChildren();
-        auto carsets =
-            carsetPicker(services_.cars, seriesPrefix_, [this](const std::string& carset) { setSeries(carset); });
+        const CarsetTally tally{[this](const CarId& car) { return isAvailable(car); },
+                                raceEntry_ ? "eligible" : "owned"};
+        auto carsets = carsetPicker(services_.cars, seriesPrefix_, tally,
+                                    [this](const std::string& carset) { setSeries(carset); });
         pickerHolder_->append(dialog("Choose A Carset", pickerWidth, std::move(carsets), "toggleDropdown", [this] {
                                   toggleDropdown();
                               }).name("Dropdown"));
@@ -114,17 +120,20 @@ private:
         tileFrame_->destroyChildren();
         firstAvailable_ = nullptr;
 
-        const EntryRules rules = EntryRules::read(settings_);
         for (const CarId& car : cars.getCars(seriesPrefix_)) {
             const CarProgress progress = serviceCar(cars, car);
-            const bool available = raceEntry_ ? mayRace(cars, rules, car) : isOwned(cars, car);
+            const bool available = isAvailable(car);
             auto tile = available ? carTile(services_, car, progress, [this, car] { carAction(car); })
                                   : coveredCarTile(services_, car, progress);
             if (available && !firstAvailable_) firstAvailable_ = &*tile;
             tileFrame_->append(std::move(tile).with<UIAnimate>(UIAnimate::entrance(animOffsetOf(car))));
         }
         noCars_->setActive(tileFrame_->widgets().empty());
-        if (raceEntry_) showEntryRules(rules, firstAvailable_ != nullptr);
+        if (raceEntry_) showEntryRules();
+    }
+
+    bool isAvailable(const CarId& car) const {
+        return raceEntry_ ? mayRace(services_.cars, rules_, car) : isOwned(services_.cars, car);
     }
 
     // A new player's few cars may all lie below a screenful of locked ones.
@@ -135,10 +144,10 @@ private:
         tileScroll_->scrollIntoView(*firstAvailable_);
     }
 
-    void showEntryRules(const EntryRules& rules, bool anyAvailable) {
-        const std::string text = rules.showRestrictions();
+    void showEntryRules() {
+        const std::string text = rules_.showRestrictions();
         restrictionLabel_->setText(text);
-        if (anyAvailable) return alerts_->hidePopup();
+        if (firstAvailable_) return alerts_->hidePopup();
         alerts_->showPopup("No Eligible Car", "No Car In This Set Meets The Entry Requirements. \n\n" + text,
                            logoPicture);
     }
@@ -173,6 +182,7 @@ private:
     const Services& services_;
     Settings& settings_;
     const bool raceEntry_;
+    const EntryRules rules_;
     std::string seriesPrefix_{openingCarset};
 
     std::optional<CarCard> card_;

@@ -77,10 +77,9 @@ public:
     void onStart() override {
         auto swatch = make<Swatch>([this](Color color) { paintActiveLayer(color); }).name("Swatch");
         auto save = textButton("Save", Emphasis::Primary, "check").name("savePaint").onClick([this] { savePaint(); });
-        alerts_ = &showScreen(
-            scene(), header("Paint Booth", backTo(scenes::mainMenu)),
-            row({.gap = look::gap}, panel(previewCar().grow(), layerCards(), layerChanger()).grow(),
-                panel(sectionTitle("Colours"), std::move(swatch).grow(), save).width(paletteWidth)));
+        alerts_ = &showScreen(scene(), header("Paint Booth", backTo(scenes::mainMenu)),
+                              row({.gap = look::gap}, panel(previewCar().grow(), layerCards(), layerChanger()).grow(),
+                                  panel(sectionTitle("Colours"), std::move(swatch).grow(), save).width(paletteWidth)));
         showLayers();
     }
 
@@ -104,11 +103,10 @@ private:
     }
 
     Node<Widget> layerChanger() {
-        return row({.gap = 12}, label("Painting", look::heading.colored(look::mutedInk)),
-                   label("", look::heading).name("LayerName").bind(layerName_).grow(),
-                   textButton("Next Layer", Emphasis::Plain, "next").name("changeLayer").onClick([this] {
-                       changeLayer();
-                   }));
+        return row(
+            {.gap = 12}, label("Painting", look::heading.colored(look::mutedInk)),
+            label("", look::heading).name("LayerName").bind(layerName_).grow(),
+            textButton("Next Layer", Emphasis::Plain, "next").name("changeLayer").onClick([this] { changeLayer(); }));
     }
 
     void showLayers() {

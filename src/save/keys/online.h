@@ -13,7 +13,7 @@ inline constexpr TextKey contactEmailSet{"ContactEmailSet"};
 // The cloud save
 inline constexpr IntKey garageValue{"GarageValue"};
 inline constexpr TextKey saveLoadOutput{"SaveLoadOutput"};  // emptied by the garage, and never read
-inline constexpr TextKey loadOutput{"LoadOutput"};  // how the last cloud load went, in words
+inline constexpr TextKey loadOutput{"LoadOutput"};          // how the last cloud load went, in words
 
 // The challenge whose board is to be shown
 inline constexpr TextKey eventLeaderboardName{"EventLeaderboardName"};
