@@ -63,7 +63,6 @@ void PlayFabManager::OnError(const BackendError& error) {
 }
 
 void PlayFabManager::OnLoginError(const BackendError& error) {
-    if (error.report.empty()) return setStatus("");
     // The report's first word is the request's path, which means nothing to a player.
     setStatus("Error: " + error.report.substr(error.report.find(' ') + 1), /*isFailure=*/true);
 }
