@@ -93,7 +93,7 @@ Node<Widget> profilePanel(const Services& services, MyAccountGUI& account) {
             .grow(),
         localAccountNote(services.online), statusLines(services.online),
         std::move(signInAgain).bind(account.signInAgain).active(false),
-        note("trash", "Deleting closes the account and its cloud save at once. The progress on this device stays."),
+        note("trash", "Deleting is immediate. The progress on this device stays."),
         row({.gap = 8},
             textButton("Change Password").name("ResetPassword").onClick([&] { account.ResetPassword(); }).grow(),
             textButton("Delete Account", Emphasis::Danger)
