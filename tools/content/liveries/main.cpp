@@ -6,8 +6,7 @@ namespace corvane::content {
 namespace {
 
 std::vector<PaintId> allPaints() {
-    // An event chapter shows this one and awards it, though the catalogue does not list it.
-    std::vector<PaintId> paints{{{"cup22", 4}, 1}};
+    std::vector<PaintId> paints;
     for (const Carset& carset : builtInCarsets()) {
         for (const BuiltInCar& car : carset.cars) paints.push_back({{std::string(carset.key), car.number}});
     }
