@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "race/field/field_looks.h"
 #include "race/race.h"
 #include "rules/race_hand_over.h"
@@ -15,7 +16,9 @@ constexpr float zPerSecond = 25;
 
 }  // namespace
 
-Ticker::Ticker(Race& race) : race_(race), order_(race.state.order) {}
+Ticker::Ticker(Race& race) : race_(race), order_(race.state.order) {
+    logLine("Series Pref: {}", race.setup.seriesPrefix);
+}
 
 void Ticker::populateTickerData() {
     for (int car = 0; car < std::ssize(race_.state.field); ++car) order_.rows.push_back({.car = car});
