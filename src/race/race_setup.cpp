@@ -72,7 +72,7 @@ RaceSetup RaceSetup::read(const RaceServices& services) {
 CircuitLayout readCircuitLayout(const Settings& settings) {
     CircuitLayout layout{
         .lanes = std::clamp(settings.get(keys::circuitLanes), 3, mostLanes),
-        .startLine = settings.get(keys::startLine),
+        .startLine = std::clamp(settings.get(keys::startLine), 0, longestStraight),
         .speedOffset = std::clamp(settings.get(keys::speedOffset), -largestSpeedOffset, largestSpeedOffset),
         .turns = std::clamp(settings.get(keys::totalTurns), 1, CircuitLayout::sectionSlots),
         .type = parseTrackType(settings.get(keys::trackType)).value_or(TrackType::Mid)};

@@ -129,8 +129,20 @@ std::vector<Step> rehearse(const fs::path& folder, int number) {
     return steps;
 }
 
-// Plays it in another process, which is killed `delay` after `steps` steps. Answers how many it had ended by then.
-int playAndKill(const fs::path& folder, int number, int steps, Clock::duration delay) {
+// A write is over so soon that a kill timed by the clock would hardly ever meet one.
+void awaitWrite(const fs::path& folder, Clock::duration limit) {
+    const auto stamp = [log = folder / "save.db-wal"] {
+        std::error_code missing;
+        return std::pair(file_size(log, missing), last_write_time(log, missing));
+    };
+    const auto before = stamp();
+    for (const auto end = Clock::now() + limit; stamp() == before && Clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+}
+
+// Plays it in another process, which is killed after `steps` steps and then `wait`. Answers how many it had ended.
+int playAndKill(const fs::path& folder, int number, int steps, const std::function<void()>& wait) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     const pid_t child = fork();
@@ -149,7 +161,7 @@ int playAndKill(const fs::path& folder, int number, int steps, Clock::duration d
     int ended = 0;
     char mark = 0;
     while (ended < steps && read(ends[0], &mark, 1) == 1) ++ended;
-    std::this_thread::sleep_for(delay);
+    wait();
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -183,7 +195,10 @@ TEST(Kills, LeaveASaveThatOpensWithEveryPurchaseAndRewardWholeOrNotBegun) {
         ASSERT_NE(steps[last].possessions, steps[1].possessions) << "nothing was bought or won in visit " << number;
 
         const int aim = chooseStep(steps, random);
-        const int ended = playAndKill(folder.path(), number, aim, steps[aim].took * random.range(0, 100) / 100);
+        const int ended = playAndKill(folder.path(), number, aim, [&] {
+            if (random.range(0, 2) == 0) return awaitWrite(folder.path(), 3 * steps[aim].took);
+            std::this_thread::sleep_for(steps[aim].took * random.range(0, 100) / 100);
+        });
 
         SCOPED_TRACE(fmt::format("visit {}, killed after {} steps", number, ended));
         // On a copy, so that the game itself is the one to find the files as the kill left them.

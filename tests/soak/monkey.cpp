@@ -41,6 +41,11 @@ bool leadsOn(const Widget* control) {
     });
 }
 
+// Among hundreds of tiles, chance alone would seldom find these either.
+bool leadsBack(const Widget* control) {
+    return control->name == "Back" || control->name.starts_with("hide");
+}
+
 void finger(Driver& game, Phase phase, Vec2 units) {
     game.engine().handle(PointerEvent{phase, units * game.engine().screen().pixelsPerUnit(), 0});
 }
@@ -99,7 +104,7 @@ std::optional<playtest::Reach> Monkey::chooseControl(Driver& game) {
         if (eagerTurns_ > 0 && random_.range(0, 5) != 0) {
             std::ranges::stable_partition(controls, leadsOn);
         } else if (random_.range(0, turnsPerRetreat) == 0) {
-            std::ranges::stable_partition(controls, [](const Widget* control) { return control->name == "Back"; });
+            std::ranges::stable_partition(controls, leadsBack);
         }
         for (Widget* control : controls) {
             if (const auto reach = playtest::tryReach(ui, *control)) return reach;

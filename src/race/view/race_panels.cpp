@@ -76,7 +76,8 @@ private:
     Node<Button> wayOn(std::string name, std::string_view caption, void (RaceButtons::*operation)(),
                        Emphasis emphasis = Emphasis::Primary) {
         return textButton(caption, emphasis).name(std::move(name)).onClick([this, operation] {
-            (buttons_.*operation)();
+            // Written with .* instead, GCC 12's sanitizer build calls it on a stray pointer.
+            std::invoke(operation, buttons_);
         });
     }
 
