@@ -18,7 +18,7 @@ constexpr std::string_view retiredCarset = "qzc15";
 // As in a phone book: "van Doren" stands among the other names with a V.
 bool comesBefore(const std::string& left, const std::string& right) {
     const auto order = toLower(left) <=> toLower(right);
-    return order != 0 ? order < 0 : left > right;
+    return std::is_neq(order) ? std::is_lt(order) : left > right;
 }
 
 std::vector<std::string> sortedPool(std::span<const std::string_view> entries) {

@@ -32,6 +32,7 @@ public:
 
     // Moves `value`, which must live as long as `owner`, from where it is when the delay is over.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved
     void move(Object& owner, T& value, T target, Timing timing, std::function<void()> onDone = {}) {
         const auto from = std::make_shared<T>();
         start(owner, {.timing = timing,

@@ -68,6 +68,7 @@ std::vector<std::string> transferOptions(const DriverNames& cars, TransferKind k
         case Number: break;
     }
     std::vector<std::string> numbers;
+    numbers.reserve(carNumberCount);
     for (int number = 0; number < carNumberCount; ++number) numbers.push_back(std::to_string(number));
     return numbers;
 }

@@ -52,7 +52,8 @@ private:
         beginList("Events");
         std::vector<WeeklyEvent> events = services_.events.loadEvents();
         std::ranges::reverse(events);
-        std::ranges::stable_partition(events, [this](const WeeklyEvent& event) { return event.isLiveIn(week_); });
+        std::stable_partition(events.begin(), events.end(),
+                              [this](const WeeklyEvent& event) { return event.isLiveIn(week_); });
         for (const WeeklyEvent& event : events) {
             tiles_->content().append(eventTile(event, event.isLiveIn(week_))
                                          .name(fmt::format("Event{}", event.number))

@@ -34,7 +34,7 @@ RaceSound::AIEngine::AIEngine(const CarState& car, Audio& audio, const EngineSou
 RaceSound::RaceSound(Audio& audio, RaceState& race, Random& random, bool commentaryOn)
     : RaceSound(audio, race, random, commentaryOn, EngineSoundSet::load(audio)) {}
 
-RaceSound::RaceSound(Audio& audio, RaceState& race, Random& random, bool commentaryOn, EngineSoundSet soundSet)
+RaceSound::RaceSound(Audio& audio, RaceState& race, Random& random, bool commentaryOn, const EngineSoundSet& soundSet)
     : audio_(audio),
       race_(race),
       playerRevs_(race.player),

@@ -29,7 +29,7 @@ private:
         EngineAudio sound;
     };
 
-    RaceSound(Audio& audio, RaceState& race, Random& random, bool commentaryOn, EngineSoundSet soundSet);
+    RaceSound(Audio& audio, RaceState& race, Random& random, bool commentaryOn, const EngineSoundSet& soundSet);
 
     void placeListener(const Affine& view);
     void updatePlayerEngine(float dt);

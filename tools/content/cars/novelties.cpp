@@ -25,7 +25,8 @@ Path strewn(const Path& shape, Vec2 at, Random& random) {
 // `shape` repeated round the origin.
 Path rosette(const Path& shape, int count) {
     Path whole;
-    for (int index = 0; index < count; ++index) whole += shape.turned(static_cast<float>(360 * index / count));
+    for (int index = 0; index < count; ++index)
+        whole += shape.turned(360.0F * static_cast<float>(index) / static_cast<float>(count));
     return whole;
 }
 

@@ -9,8 +9,8 @@
 #include "common/path.h"
 #include "engine/core/color.h"
 
-struct _cairo;
-struct _cairo_pattern;
+struct _cairo;          // NOLINT(bugprone-reserved-identifier)
+struct _cairo_pattern;  // NOLINT(bugprone-reserved-identifier)
 
 namespace corvane::content {
 

@@ -35,7 +35,7 @@ void drawLayer(Canvas& canvas, const Typefaces& fonts, const Path& area) {
 }  // namespace
 
 void addPaintBoothCar(Generator& generator, const Typefaces& fonts) {
-    const auto add = [&](std::string_view name, std::function<void(Canvas&)> draw) {
+    const auto add = [&](std::string_view name, const std::function<void(Canvas&)>& draw) {
         addPicture(generator, name, magnification * liveryWidth, magnification * liveryHeight, [draw](Canvas& canvas) {
             const auto carSpace =
                 canvas.transformed(Affine::scaling(Vec2(magnification)) * Affine::translation({0, liveryHeight / 2}));
