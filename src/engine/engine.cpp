@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/gfx/canvas.h"
@@ -73,9 +75,11 @@ void Engine::changeScene() {
     for (int changes = 0; nextScene_ && changes < mostSceneChangesAFrame; ++changes) {
         const std::string name = *std::exchange(nextScene_, std::nullopt);
         scene_.reset();
+        // Before the next scene loads its own, so that two scenes' pictures are never in memory together.
+        resources_->trim();
+        malloc_trim(0);
         scene_ = std::make_unique<Scene>(*this, name);
         scene_->open(builders_.at(name));
-        resources_->trim();
     }
 }
 
