@@ -15,7 +15,7 @@ namespace corvane {
 namespace {
 
 constexpr Screen smallestWindow{640, 360};
-constexpr int heapKeptFree = 16 << 20;
+constexpr int heapKeptFree = 8 << 20;
 
 std::optional<KeyCode> keyOf(const SDL_Keysym& key) {
     if (key.mod & KMOD_CTRL) {
@@ -58,6 +58,8 @@ std::unique_ptr<Window> Window::open(const char* title, Screen size) {
     // Software OpenGL takes and frees megabytes in every frame, and getting them back from the system each time costs
     // more than the drawing does.
     mallopt(M_TRIM_THRESHOLD, heapKeptFree);
+    // Its threads would each keep a heap of their own besides.
+    mallopt(M_ARENA_MAX, 1);
 
     // Fingers and the mouse each come once, as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
