@@ -1,5 +1,7 @@
 #include "ui_kit/accordion_section.h"
 
+#include <cmath>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui.h"
@@ -12,7 +14,13 @@ Widget& AccordionSection::section() const {
 
 void AccordionSection::onCreate() {
     section().clips = true;
-    if (options_.header) options_.header->onClick = [this] { Toggle(); };
+    if (Button* header = options_.header) {
+        // After what the header did already.
+        header->onClick = [this, before = std::move(header->onClick)] {
+            if (before) before();
+            Toggle();
+        };
+    }
     SetOpen(options_.openOnStart, false);
 }
 
@@ -26,6 +34,7 @@ void AccordionSection::SetOpen(bool open, bool animate) {
 }
 
 void AccordionSection::CloseSiblings(bool animate) {
+    if (!object().parent()) return;
     for (const auto& sibling : object().parent()->children()) {
         auto* other = sibling->get<AccordionSection>();
         if (other && other != this && other->isOpen_) other->SetOpen(false, animate);
@@ -51,7 +60,10 @@ void AccordionSection::CancelTweens() {
 void AccordionSection::AnimateArrow() {
     if (!options_.arrow) return;
     float& angle = options_.arrow->transform.roll;
-    const float shortWay = std::remainder(arrowAngle() - angle, 360.0F);
+    // The short way, by at most half a turn; a half turn goes forwards.
+    float shortWay = std::fmod(arrowAngle() - angle, 360.0F);
+    if (shortWay < 0) shortWay += 360;
+    if (shortWay > 180) shortWay -= 360;
     scene().tweens().move(*options_.arrow, angle, angle + shortWay, {options_.slideTime, 0, options_.animEase});
 }
 

@@ -15,7 +15,7 @@ class AccordionSection : public Component {
 public:
     // The three parts lie within the section, and each may be null.
     struct Options {
-        Button* header = nullptr;  // tapping it toggles the section
+        Button* header = nullptr;  // tapping it toggles the section, after its own onClick
         Widget* body = nullptr;
         Widget* arrow = nullptr;  // a picture that points up
         bool openOnStart = false;

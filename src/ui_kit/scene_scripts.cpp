@@ -17,7 +17,7 @@ void UIImageDeclip::onStart() {
 }
 
 void TextureScaling::onStart() {
-    dynamic_cast<Picture&>(object()).fit = Fit::Stretch;
+    if (auto* picture = dynamic_cast<Picture*>(&object())) picture->fit = Fit::Stretch;
 }
 
 void CommonUI::closeUIPanel() {
@@ -25,7 +25,7 @@ void CommonUI::closeUIPanel() {
 }
 
 void GameVersion::onStart() {
-    dynamic_cast<Label&>(object()).setText(std::string("v").append(applicationVersion()));
+    if (auto* label = dynamic_cast<Label*>(&object())) label->setText(std::string("v").append(applicationVersion()));
 }
 
 }  // namespace corvane

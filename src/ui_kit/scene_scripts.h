@@ -31,7 +31,7 @@ public:
     void onStart() override;
 };
 
-// Makes the picture that carries it show its texture exactly once across its rectangle.
+// Makes the picture that carries it show its texture exactly once across its rectangle. Elsewhere it does nothing.
 class TextureScaling : public Component {
 public:
     void onStart() override;
@@ -43,7 +43,7 @@ public:
     void closeUIPanel();
 };
 
-// Writes the application's version on the label that carries it.
+// Writes "v" and the application's version on the label that carries it, once. Elsewhere it does nothing.
 class GameVersion : public Component {
 public:
     void onStart() override;

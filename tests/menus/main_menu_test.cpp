@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "catalogue/driver_names.h"
+#include "engine/core/version.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "save/keys/car.h"
@@ -27,7 +28,9 @@ protected:
 TEST_F(MainMenu, SetsANewPlayerUpOnce) {
     EXPECT_TRUE(shows("Hey Rookie! You Need A Ride?"));
     dismissAlert();
-    EXPECT_THAT(game->texts(), testing::IsSupersetOf({"10000", "10", "20/40", "Level 1", "Week 1 / Day 1"}));
+    const std::string version = "v" + std::string(applicationVersion());
+    EXPECT_THAT(game->texts(), testing::IsSupersetOf<std::vector<std::string>>(
+                                   {"10000", "10", "20/40", "Level 1", "Week 1 / Day 1", version}));
     EXPECT_EQ(settings().get(keys::wreckFreq), 2);
     EXPECT_FALSE(settings().has(keys::steeringType));
 
