@@ -56,6 +56,38 @@ TEST_F(RaceEffects, AWreckDentsAndIsHeardAndSoundChangesNothing) {
     EXPECT_EQ(heard.peak(), 0);
 }
 
+class PileUp : public test::Racing {
+protected:
+    // The pixels of sparks in a shot of the pack soon after the green flag, with the chosen cars' bodywork dragging.
+    int sparksSeen(const std::function<bool(const CarState&)>& dented) {
+        restart();
+        // The strongest field puts the player at the back, behind all that is out of sight.
+        startRace({.aiLevel = 15});
+        runToGreenFlag();
+        for (std::size_t index = 0; index < race().field.size(); ++index) {
+            CarDamage* damage = runner().carObjects()[index]->get<CarDamage>();
+            if (!damage || !dented(race().field[index])) continue;
+            damage->body.ApplyWreckOnset(8, 1, game->engine().effectsRandom());
+        }
+        drive(playtest::Style::Idle, 25);
+        const Image shot = game->shot();
+        return static_cast<int>(std::ranges::count_if(shot.pixels, [](Color pixel) {
+            // On the line between the two ends of the sparks' colours, which no livery follows.
+            const float blue = 31 + 1.32F * static_cast<float>(pixel.g - 140);
+            return pixel.r > 200 && pixel.g > 120 && std::abs(static_cast<float>(pixel.b) - blue) < 20;
+        }));
+    }
+};
+
+// The cars out of sight throw as many sparks as those in view, and must not take their room.
+TEST_F(PileUp, SparksFlyFromEveryCarInSightHoweverManyOthersThrowThem) {
+    const int none = sparksSeen([](const CarState&) { return false; });
+    const int player = sparksSeen([](const CarState& car) { return car.isPlayer; }) - none;
+    const int everyone = sparksSeen([](const CarState&) { return true; }) - none;
+    EXPECT_GT(player, 50);
+    EXPECT_GT(everyone, 3 * player);
+}
+
 TEST(DamageParticles, ADentShedsTheCarsPaintAndSparksOnlyWhileItIsDragged) {
     CarState car{.speed = 200};
     Random random;

@@ -1,5 +1,6 @@
 #include "engine/gfx/particles.h"
 
+#include "engine/core/numbers.h"
 #include "engine/gfx/canvas.h"
 
 namespace corvane {
@@ -30,8 +31,9 @@ void ParticleSystem::draw(Canvas& canvas, float secondsAgo) const {
     for (const Particle& particle : particles_) {
         const float rewind = std::min(secondsAgo, particle.age);
         const float spent = (particle.age - rewind) / particle.life;
-        const float size =
-            particle.size * std::lerp(look_.startScale, look_.endScale, std::min(spent / look_.scaleUntil, 1.0F));
+        const float scaling = std::min(spent / look_.scaleUntil, 1.0F);
+        const float size = particle.size * std::lerp(look_.startScale, look_.endScale,
+                                                     look_.easedScale ? smoothstep(scaling) : scaling);
         const Vec2 centre = particle.position - particle.velocity * rewind;
         if (!canvas.sees(Rect::around(centre, Vec2(size)))) continue;
 

@@ -27,6 +27,8 @@ struct ParticleLook {
     float startScale = 1;
     float endScale = 1;
     float scaleUntil = 1;
+    // Whether the size sets off and arrives gently, rather than changing at an even pace.
+    bool easedScale = false;
     // Along its velocity it is its size times `lengthScale` plus its speed times `velocityScale` long.
     float lengthScale = 1;
     float velocityScale = 0;

@@ -26,7 +26,7 @@ struct DamageParticle {
 // Hands a particle to whatever draws it. An effect without one emits nothing.
 using EmitParticle = std::function<void(const DamageParticle&)>;
 
-// How the particles of an effect are to be drawn: over the cars, in world space.
+// How the particles of an effect are to be drawn: over the cars, in world space. `maxParticles` is for one car.
 struct DamageParticleLook {
     int maxParticles;
     // The share of its life after which a particle fades away.
@@ -35,6 +35,7 @@ struct DamageParticleLook {
     float startScale;
     float endScale;
     float scaleUntil;
+    bool easedScale = false;
     // For a streak, which is its size times `lengthScale` plus its speed times `velocityScale` long; else a square.
     float lengthScale = 1;
     float velocityScale = 0;
@@ -89,6 +90,7 @@ public:
                                              .startScale = 1,
                                              .endScale = 0.1F,
                                              .scaleUntil = 1,
+                                             .easedScale = true,
                                              .lengthScale = 2.5F,
                                              .velocityScale = 0.01F};
 

@@ -26,9 +26,22 @@ constexpr float emitterSizeUnit = 0.1F;
 constexpr float usualTrail = 0.5F;
 constexpr float longestSpark = 0.8F;  // seconds; by then it has left the screen
 
-ParticleLook particleLook(const DamageParticleLook& look) {
-    return {look.maxParticles, look.fadeFrom,    look.startScale,   look.endScale,
-            look.scaleUntil,   look.lengthScale, look.velocityScale};
+// One system serves the whole field, with room for what each car may throw, so that the cars out of sight in a
+// pile-up never take the room of those in view. `cars` may be 0.
+ParticleLook particleLook(const DamageParticleLook& look, int cars) {
+    return {.capacity = look.maxParticles * std::max(cars, 1),
+            .fadeFrom = look.fadeFrom,
+            .startScale = look.startScale,
+            .endScale = look.endScale,
+            .scaleUntil = look.scaleUntil,
+            .easedScale = look.easedScale,
+            .lengthScale = look.lengthScale,
+            .velocityScale = look.velocityScale};
+}
+
+int damagedCars(const RaceRunner& runner) {
+    return static_cast<int>(
+        std::ranges::count_if(runner.carObjects(), [](const Object* car) { return car->get<CarDamage>() != nullptr; }));
 }
 
 EmitParticle emitInto(ParticleSystem& system) {
@@ -48,8 +61,9 @@ RaceView::RaceView(const RaceRunner& runner)
       race_(runner.state()),
       scenery_(engineOf(runner).resources(), race_),
       smoke_(smokeLook, engineOf(runner).resources().texture("Scenery/puff")),
-      debris_(particleLook(CarDamageDebris::look)),
-      sparks_(particleLook(CarDamageSparks::look)),
+      debris_(particleLook(CarDamageDebris::look, damagedCars(runner))),
+      // The sparks of a car that scrapes the wall share the system, and have one car's room of their own.
+      sparks_(particleLook(CarDamageSparks::look, damagedCars(runner) + 1)),
       camera_{.roll = race_.director.cameraRoll},
       lastCamera_(camera_) {
     for (std::size_t index = 0; index < race_.field.size(); ++index) {
