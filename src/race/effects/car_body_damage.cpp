@@ -177,7 +177,8 @@ void CarBodyDamage::commitDent() {
     for (std::size_t index = 0; index < base_.size(); ++index) {
         if (!region_[index]) continue;
         const float depth = glm::length(disp_[index]);
-        const float allowed = depth > dentLimit_[index] ? dentLimit_[index] / depth : 1;
+        // A push too small to have a direction is no push at all.
+        const float allowed = depth <= dentLimit_[index] ? 1 : depth > 1e-5F ? dentLimit_[index] / depth : 0;
         const Vec2 position = base_[index] + disp_[index] * allowed;
         const float moved = glm::distance(position, current_[index]);
         current_[index] = position;

@@ -55,7 +55,7 @@ void CarImpactDents::onContactStay(const Contact& contact, Partner partner, doub
 }
 
 std::optional<CarImpactDents::ContactInfo> CarImpactDents::read(const Contact& contact, Partner partner) const {
-    if (contact.points().empty()) return std::nullopt;
+    if (contact.points().empty() || glm::dot(contact.normal, contact.normal) < 1e-8F) return std::nullopt;
     Vec2 point{0};
     for (const Vec2 each : contact.points()) point += each / static_cast<float>(contact.pointCount);
     const Vec2 reference = partner.car ? contact.other->box().centre : point;
