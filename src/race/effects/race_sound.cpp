@@ -12,9 +12,13 @@ namespace {
 // Low enough over the track that a car in the next lane is heard to one side.
 constexpr float listenerHeight = 3;
 
+// Under full scale, so that the commentator and a crash can still be heard over the player's own engine.
 constexpr EngineAudioSettings playerEngineSettings{.masterVolume = 0.8F, .startVolume = 0.7F};
-// An engine has all but faded out by the time it is culled.
+// An engine has all but faded out by the time it is culled. The pack rolls to the green with its engines running, so
+// no computer's car is heard starting.
 constexpr EngineAudioSettings aiEngineSettings{.spatialBlend = 1, .maxDistance = 27, .startVolume = 0};
+// A full pack around the player is heard some 9 dB under the player's engine. At 0.09 it would be 15 dB quieter still
+// and lost under it, as these recordings are no louder than the player's.
 constexpr AIRevSettings aiRevSettings{.engineVolume = 0.5F};
 
 Vec3 atHeight(Vec2 point, float height) {
