@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "catalogue/driver_names.h"
+#include "engine/audio/audio.h"
 #include "engine/core/version.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
@@ -9,6 +10,7 @@
 #include "save/keys/player.h"
 #include "save/keys/race.h"
 #include "save/keys/race_setup.h"
+#include "support/hearing.h"
 #include "support/play.h"
 #include "ui_kit/scene_names.h"
 #include "ui_kit/services.h"
@@ -96,6 +98,30 @@ TEST_F(MainMenu, ForgetsTheLastRaceAndMendsTheOptions) {
     settings().set(keys::audioOn, 0);
     revisit();
     EXPECT_EQ(settings().get(keys::audioOn), 0);
+}
+
+TEST_F(MainMenu, TheCrowdIsHeardWhileTheSoundIsOnAndNotOverTheNextScreen) {
+    options.audio = AudioOutput::Loopback;
+    restart();
+    const auto listen = [&] {
+        Recording heard;
+        for (int frame = 0; frame < 60; ++frame) {
+            game->runFrame();
+            heard.append(game->engine().audio().render(1.0F / 60));
+        }
+        return heard;
+    };
+    // A value that the options screen never stores is taken as on.
+    for (const auto& [audioOn, on] : {std::pair{-1, true}, {0, false}, {1, true}}) {
+        settings().set(keys::audioOn, audioOn);
+        revisit();
+        const Recording heard = listen();
+        EXPECT_EQ(heard.level() > 0.02F, on) << audioOn;
+        EXPECT_EQ(heard.peak() > 0, on) << audioOn;
+        EXPECT_LT(heard.peak(), 0.5F);
+    }
+    game->tap("Garage");
+    EXPECT_EQ(listen().peak(), 0);
 }
 
 TEST_F(MainMenu, KeepsTheLiveTextsFresh) {
