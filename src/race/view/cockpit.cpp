@@ -10,7 +10,8 @@ namespace {
 
 using namespace ui;
 
-constexpr float controlSize = 124;
+constexpr float cockpitPadding = 12;
+constexpr float controlSize = cockpitHeight - cockpitPadding;
 constexpr float smallButtonSize = 48;
 constexpr Color tempAmber = Color::rgb(0xFFC800);
 constexpr Color tempRed = Color::rgb(0xFF0000);
@@ -164,7 +165,7 @@ private:
 }  // namespace
 
 Node<Widget> cockpit(const RaceState& race, RaceButtons& buttons) {
-    return make<Cockpit>(race, buttons).padding({20, 12});
+    return make<Cockpit>(race, buttons).padding({20, cockpitPadding});
 }
 
 }  // namespace corvane

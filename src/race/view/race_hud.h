@@ -10,8 +10,9 @@ class RaceButtons;
 struct RaceState;
 
 inline constexpr BoxStyle hudPlate{.fill = look::ground.faded(0.86F), .radius = 8};
-// What the scoreboard takes of the top of the screen.
+// What the scoreboard takes of the top of the screen, and the cockpit of the bottom.
 inline constexpr float scoreboardHeight = 116;
+inline constexpr float cockpitHeight = 136;
 
 // The flag, the lap, the player's row and the running order.
 ui::Node<Widget> scoreboard(Engine& engine, const RaceState& race);

@@ -1,5 +1,7 @@
 #include "race/view/race_view.h"
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/gfx/canvas.h"
 #include "engine/resources.h"
@@ -8,12 +10,28 @@
 #include "race/race_runner.h"
 #include "race/state/race_state.h"
 #include "race/track_geometry.h"
+#include "race/view/race_hud.h"
 #include "ui_kit/look.h"
 
 namespace corvane {
 namespace {
 
 constexpr float cameraLockEasing = 0.15F;
+// Some three car lengths, enough to see a draft coming or a wreck in time.
+constexpr float roadWantedAhead = 7;
+// Of the free screen along the road; the rest shows the cars behind.
+constexpr float mostShareAhead = 0.7F;
+
+// From `from`, how far the free part of the screen reaches in the direction `way`.
+float roomAlong(const Rect& free, Vec2 from, Vec2 way) {
+    constexpr float level = 1e-4F;
+    float room = std::numeric_limits<float>::max();
+    if (way.x > level) room = std::min(room, (free.right() - from.x) / way.x);
+    if (way.x < -level) room = std::min(room, (free.x - from.x) / way.x);
+    if (way.y > level) room = std::min(room, (free.bottom() - from.y) / way.y);
+    if (way.y < -level) room = std::min(room, (free.y - from.y) / way.y);
+    return std::max(room, 0.0F);
+}
 
 constexpr ParticleLook smokeLook{
     .capacity = 160, .fadeFrom = 0.2F, .startScale = 0.6F, .endScale = 2, .lengthScale = 1.3F};
@@ -55,6 +73,17 @@ Engine& engineOf(const RaceRunner& runner) {
 }
 
 }  // namespace
+
+float lookAhead(Vec2 screen, float roll, float cameraSize) {
+    const Rect free{0, scoreboardHeight, screen.x, std::max(screen.y - scoreboardHeight - cockpitHeight, 1.0F)};
+    const Vec2 centre = screen / 2.0F;
+    const Vec2 ahead = cameraTurn(roll).direction({0, 1});
+    const float roomAhead = roomAlong(free, centre, ahead);
+    const float roomBehind = roomAlong(free, centre, -ahead);
+    const float unitsPerWorld = screen.y / 2 / cameraSize;
+    const float wanted = std::min(roadWantedAhead * unitsPerWorld, (roomAhead + roomBehind) * mostShareAhead);
+    return std::max(wanted - roomAhead, 0.0F) / unitsPerWorld;
+}
 
 RaceView::RaceView(const RaceRunner& runner)
     : runner_(runner),
@@ -138,15 +167,16 @@ void RaceView::drawPlayerMarker(Canvas& canvas) const {
 void RaceView::onDraw(Canvas& canvas) {
     const float fraction = scene().stepFraction();
     const Vec2 screen = engine().screen().units();
-    const Vec2 centre{std::lerp(lastCamera_.x, camera_.x, fraction),
-                      runner_.carObjects().front()->shownTransform().position.z};
-    const Affine worldToScreen =
-        Affine::translation(screen / 2.0F) * cameraTurn(std::lerp(lastCamera_.roll, camera_.roll, fraction)) *
-        Affine::scaling(Vec2(screen.y / 2 / race_.director.cameraSize)) * Affine::translation(-centre);
+    const float roll = std::lerp(lastCamera_.roll, camera_.roll, fraction);
+    const float cameraSize = race_.director.cameraSize;
+    const float playerZ = runner_.carObjects().front()->shownTransform().position.z;
+    const Vec2 centre{std::lerp(lastCamera_.x, camera_.x, fraction), playerZ + lookAhead(screen, roll, cameraSize)};
+    const Affine worldToScreen = Affine::translation(screen / 2.0F) * cameraTurn(roll) *
+                                 Affine::scaling(Vec2(screen.y / 2 / cameraSize)) * Affine::translation(-centre);
 
     const Canvas::Saved saved(canvas);
     canvas.transform(worldToScreen);
-    scenery_.draw(canvas, worldToScreen.inverse().bounds({0, 0, screen.x, screen.y}), centre.y, fraction);
+    scenery_.draw(canvas, worldToScreen.inverse().bounds({0, 0, screen.x, screen.y}), playerZ, fraction);
     drawPlayerMarker(canvas);
     for (CarView& car : cars_) car.draw(canvas);
     for (const ParticleSystem* system : {&smoke_, &debris_, &sparks_})

@@ -12,6 +12,11 @@ namespace corvane {
 class RaceRunner;
 struct Emitter;
 
+// How far ahead of the player, in world units, the camera looks on a screen of `screen` units. The scoreboard and the
+// cockpit leave only a band of the screen free; where the road runs up or down it, the player is moved back so that
+// the cars in front stay in sight.
+float lookAhead(Vec2 screen, float roll, float cameraSize);
+
 // Draws the world of a race through a camera that follows the player and rolls through the corners. It only reads the
 // race, and joins the scene after the cars' damage.
 class RaceView final : public Component {
