@@ -23,7 +23,9 @@ TEST_F(RaceViewTest, TheControlsAndPanelsLeadFromTheGreenFlagToTheFinish) {
     EXPECT_FALSE(race().player.brakesOn);
     game->press(KeyCode::Escape);
     EXPECT_EQ(race().status(), RaceStatus::Paused);
+    EXPECT_FALSE(offers("turnLeft"));
     game->press(KeyCode::Escape);
+    EXPECT_TRUE(offers("turnLeft"));
     game->tap("HUDScreenCycler");
     EXPECT_THAT(game->texts("HUD"), Contains("BEST N/A"));
     const int place = drive(Style::Idle).place;

@@ -127,7 +127,8 @@ private:
 
     void refresh() {
         const Dashboard& dashboard = race_.player.dashboard;
-        all_->setActive(dashboard.shown);
+        // While the race stands still its controls do nothing, and the panel of the standstill leads on.
+        all_->setActive(dashboard.shown && !race_.halted());
         if (enginePage_->activeSelf()) {
             refreshEnginePage(dashboard);
         } else {
