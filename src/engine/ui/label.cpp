@@ -54,7 +54,14 @@ float Label::contentHeight(float width) {
 }
 
 void Label::drawContent(Canvas& canvas) {
-    canvas.text(typeset(), innerRect(), style_);
+    const Rect rect = innerRect();
+    if (shadow > 0) {
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+            const Vec2 shifted = rect.position() + corner * shadow;
+            canvas.text(typeset(), {shifted.x, shifted.y, rect.width, rect.height}, style_.colored(colors::black));
+        }
+    }
+    canvas.text(typeset(), rect, style_);
 }
 
 }  // namespace corvane

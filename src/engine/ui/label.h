@@ -21,6 +21,10 @@ public:
 
     std::string shownText() const override { return text_; }
 
+    // When above 0, the text is first drawn four times in black, this far off towards each corner, so that it stands
+    // out on any ground.
+    float shadow = 0;
+
 private:
     void changed();
     TextLayout measure(float width) const;

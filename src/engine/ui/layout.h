@@ -69,6 +69,9 @@ public:
         return std::move(*this);
     }
 
+    // Labels
+    Node shadow(float offset) && { return set(widget_->shadow, offset); }
+
     // Pictures
     Node tint(Color tint) && { return set(widget_->tint, tint); }
     Node rounded(float radius) && { return set(widget_->radius, radius); }

@@ -116,6 +116,7 @@ private:
     Node<Widget> finish() {
         return row({.padding = {64, 60, 64, 36}, .align = Align::End},
                    label("P" + std::to_string(race_.order.position + 1), look::figure.sized(180).colored(placeYellow))
+                       .shadow(4)
                        .height(190),
                    spacer(), results().size(300, 84).margin({0, 0, 0, 30}))
             .background({.fill = look::ground.faded(0), .fadeTo = look::ground.faded(0.95F)})
