@@ -46,33 +46,13 @@ const WinningDrive winningDrives[] = {
 };
 // clang-format on
 
-// The driving controls of a race without a scene. Like those on screen, they work only while they are shown.
-class Controls final : public RaceButtons {
-public:
-    explicit Controls(Race& race) : race_(race) {}
-
-    void press(Control control) {
-        if (!race_.state.player.dashboard.shown) return;
-        if (control == Brake) return race_.player().holdBrake();
-        race_.player().changeLane(control == Left ? Side::Left : Side::Right);
+void press(RaceButtons& controls, Control control) {
+    switch (control) {
+        case Left: return controls.turnLeft();
+        case Right: return controls.turnRight();
+        case Brake: return controls.holdBrake();
     }
-
-    void turnLeft() override { press(Left); }
-    void turnRight() override { press(Right); }
-    void holdBrake() override { press(Brake); }
-    void releaseSteering() override { race_.player().releaseSteering(); }
-    void releaseBrake() override { race_.player().releaseBrake(); }
-
-    void pauseGame() override {}
-    void unpauseGame() override {}
-    void restartRace() override {}
-    void showResults() override {}
-    void retryChallenge() override {}
-    void quitRace() override {}
-
-private:
-    Race& race_;
-};
+}
 
 // Stores what the events screen, the garage and the track selection would.
 void chooseMoment(RaceRig& rig, const WeeklyEvent& event, const Chapter& chapter) {
@@ -87,12 +67,12 @@ void chooseMoment(RaceRig& rig, const WeeklyEvent& event, const Chapter& chapter
 
 RaceStatus replay(RaceRig& rig, const WinningDrive& drive) {
     rig.start(drive.seed);
-    Controls controls(*rig.race);
+    DrivingControls controls(*rig.race);
     const auto pilot = playtest::makePilot(drive.presses.empty() ? playtest::Style::Racer : playtest::Style::Idle, 1);
     for (int step = 0; !rig.state.halted(); ++step) {
         if (pilot) pilot->drive(rig.state, controls);
-        for (const Press& press : drive.presses) {
-            if (press.step == step) controls.press(press.control);
+        for (const Press& planned : drive.presses) {
+            if (planned.step == step) press(controls, planned.control);
         }
         rig.run();
     }

@@ -24,27 +24,6 @@ constexpr std::array styles = {Style::Idle, Style::Racer, Style::Reckless};
 constexpr int mostStepsToHalt = 200'000;
 constexpr int mostRestarts = 200;
 
-class Controls final : public RaceButtons {
-public:
-    explicit Controls(Race& race) : race_(race) {}
-
-    void turnLeft() override { race_.player().changeLane(Side::Left); }
-    void turnRight() override { race_.player().changeLane(Side::Right); }
-    void releaseSteering() override { race_.player().releaseSteering(); }
-    void holdBrake() override { race_.player().holdBrake(); }
-    void releaseBrake() override { race_.player().releaseBrake(); }
-
-    void pauseGame() override {}
-    void unpauseGame() override {}
-    void restartRace() override {}
-    void showResults() override {}
-    void retryChallenge() override {}
-    void quitRace() override {}
-
-private:
-    Race& race_;
-};
-
 template <class... Floats>
 bool finite(Floats... values) {
     return (std::isfinite(values) && ...);
@@ -98,7 +77,7 @@ std::string chooseRaceOfNumber(RaceRig& rig, int number) {
 
 void driveToHalt(RaceRig& rig, Style style, std::uint64_t seed) {
     const auto pilot = playtest::makePilot(style, seed);
-    Controls controls(*rig.race);
+    DrivingControls controls(*rig.race);
     while (!rig.state.halted()) {
         ASSERT_LT(rig.state.steps, mostStepsToHalt) << "the race does not end";
         if (pilot && rig.state.player.dashboard.shown) pilot->drive(rig.state, controls);

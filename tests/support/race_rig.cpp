@@ -62,4 +62,16 @@ bool RaceRig::said(Phrase phrase) {
     return raised;
 }
 
+void DrivingControls::turnLeft() {
+    if (shown()) race_.player().changeLane(Side::Left);
+}
+
+void DrivingControls::turnRight() {
+    if (shown()) race_.player().changeLane(Side::Right);
+}
+
+void DrivingControls::holdBrake() {
+    if (shown()) race_.player().holdBrake();
+}
+
 }  // namespace corvane::test

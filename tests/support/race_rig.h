@@ -9,6 +9,7 @@
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
 #include "race/race.h"
+#include "race/race_buttons.h"
 #include "race/score_board.h"
 #include "rules/event_data.h"
 #include "support/racing.h"
@@ -50,6 +51,31 @@ public:
 
 private:
     void sendLeaderboard(int score, std::string_view statistic) override { posted.emplace_back(statistic, score); }
+};
+
+// The driving controls of a race without a scene. Like those on screen, steering and braking work only while they are
+// shown; what would leave the scene does nothing.
+class DrivingControls final : public RaceButtons {
+public:
+    explicit DrivingControls(Race& race) : race_(race) {}
+
+    void turnLeft() override;
+    void turnRight() override;
+    void releaseSteering() override { race_.player().releaseSteering(); }
+    void holdBrake() override;
+    void releaseBrake() override { race_.player().releaseBrake(); }
+
+    void pauseGame() override {}
+    void unpauseGame() override {}
+    void restartRace() override {}
+    void showResults() override {}
+    void retryChallenge() override {}
+    void quitRace() override {}
+
+private:
+    bool shown() const { return race_.state.player.dashboard.shown; }
+
+    Race& race_;
 };
 
 }  // namespace corvane::test
