@@ -40,7 +40,6 @@ struct SeriesIndex {
     std::string storageName() const { return modKey + text(); }
 
     bool isCareer() const { return *this == career(); }
-    bool isLiveMoment() const { return *this == liveMoment(); }
 
     bool operator==(const SeriesIndex&) const = default;
 };

@@ -141,15 +141,6 @@ Node<Slider> slider(std::string name, int least, int most) {
     return make<Slider>(least, most, style).name(std::move(name)).height(48).minWidth(120);
 }
 
-Node<Dropdown> dropdown(std::string name, std::vector<std::string> options) {
-    constexpr DropdownStyle style{
-        .box = fieldBox,
-        .list = {.fill = look::raised, .border = look::outline, .borderWidth = 1, .radius = 8},
-        .text = look::body,
-        .highlight = look::accent};
-    return make<Dropdown>(std::move(options), style).name(std::move(name)).height(look::touchSize);
-}
-
 Node<Widget> header(std::string_view title) {
     return row({.gap = look::gap}, label(title, look::title).name("ScreenTitle").grow()).height(headerHeight);
 }

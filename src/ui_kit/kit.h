@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
@@ -50,7 +49,6 @@ Node<Widget> asphalt();
 Node<ProgressBar> progressBar(float share = 0, Color fill = look::accent);
 Node<InputField> inputField(std::string name, std::string_view placeholder);
 Node<Slider> slider(std::string name, int least, int most);
-Node<Dropdown> dropdown(std::string name, std::vector<std::string> options);
 
 // A padded column on a panel.
 Node<Widget> panel(AnyNode auto&&... children) {

@@ -128,20 +128,13 @@ TEST_F(Widgets, FieldsEditWholeCharactersAndHidePasswords) {
     EXPECT_EQ(password->shownText(), "•••");
 }
 
-TEST_F(Widgets, SlidersAndDropdownsReportWhatWasPicked) {
+TEST_F(Widgets, ASliderReportsWhatWasPicked) {
     std::vector<int> picks;
-    const auto note = [&](int value) { picks.push_back(value); };
     Slider* volume;
-    Dropdown* series;
-    put(column(slider("", 1, 5).bind(volume).onChange(note),
-               dropdown("", {"Cup", "Trucks"}).bind(series).onChange(note)));
+    put(column(slider("", 1, 5).bind(volume).onChange([&](int value) { picks.push_back(value); })));
     touch(Phase::Down, volume->knobAt(3));
     touch(Phase::Up, {5000, 500});
-    tap(*series);
-    tap(onScreen(*series).centre() + Vec2{0, 110});
-    EXPECT_THAT(picks, testing::ElementsAre(3, 5, 1));
-    EXPECT_EQ(series->caption(), "Trucks");
-    EXPECT_TRUE(scene().ui().overlay().widgets().empty());
+    EXPECT_THAT(picks, testing::ElementsAre(3, 5));
 }
 
 TEST_F(Widgets, ImmediateControlsAreInPixelsAndLastAsLongAsTheirCalls) {

@@ -68,7 +68,6 @@ public:
     // In a scene, and active like everything above it.
     bool active() const { return active_; }
 
-    bool inScene() const { return scene_ != nullptr; }
     Scene& scene() const { return *scene_; }
     const Lifetime& lifetime() const { return lifetime_; }
 
