@@ -30,12 +30,7 @@ void SaveNotice::show(SaveFile::Trouble trouble) {
     };
     auto body = column({.gap = look::gap}, label(text, look::body.wrapped()),
                        label(engine_.dataFolder().string(), look::caption.wrapped()).padding(14).background(look::well),
-                       textButton("OK", Emphasis::Primary)
-                           .name("hidePopup")
-                           .width(200)
-                           .place(Align::End, Align::Center)
-                           .hotkey(KeyCode::Enter)
-                           .onClick(close));
+                       okButton(close));
     popup_ = &engine_.scene().ui().overlay().append(
         dialog(title, 780, std::move(body), "CloseSaveNotice", close).name("SaveNotice"));
 }

@@ -43,12 +43,7 @@ AlertManager& AlertManager::addTo(Scene& scene) {
                row({.gap = 24}, picture().name("AlertImage").bind(alerts.alertImage_).size(230, 150).with<UIAnimate>(),
                    scroll(std::move(message)).grow())
                    .minHeight(90),
-               textButton("OK", Emphasis::Primary)
-                   .name("hidePopup")
-                   .width(200)
-                   .place(Align::End, Align::Center)
-                   .hotkey(KeyCode::Enter)
-                   .onClick(hide));
+               okButton(hide));
 
     popup.append(dialog("", 780, std::move(body), "CloseAlert", hide));
     alerts.alertTitle_ = popup.find<Label>("DialogTitle");

@@ -65,6 +65,15 @@ Node<Button> textButton(std::string_view caption, Emphasis emphasis, std::string
     return std::move(face).height(look::touchSize).background(boxOf(emphasis));
 }
 
+Node<Button> okButton(std::function<void()> action) {
+    return textButton("OK", Emphasis::Primary)
+        .name("hidePopup")
+        .width(200)
+        .place(Align::End, Align::Center)
+        .hotkey(KeyCode::Enter)
+        .onClick(std::move(action));
+}
+
 Node<Button> iconButton(std::string_view iconName, Emphasis emphasis) {
     return button(icon(iconName, 28, inkOf(emphasis)))
         .size(look::touchSize + look::slant, look::touchSize)

@@ -30,6 +30,8 @@ Node<Button> iconButton(std::string_view icon, Emphasis emphasis = Emphasis::Pla
 Node<Button> navButton(std::string name, std::string_view caption, std::string_view scene,
                        Emphasis emphasis = Emphasis::Plain, std::string_view icon = {});
 void setCaption(Button& button, std::string_view caption);
+// The "hidePopup" button that closes a notice; Enter presses it too.
+Node<Button> okButton(std::function<void()> action);
 
 // The control named "Back", which Escape works too.
 Node<Button> backButton(std::function<void()> action);
