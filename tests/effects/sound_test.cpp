@@ -30,7 +30,8 @@ protected:
 
     void addPack() {
         for (int index = 1; index < 44; ++index) {
-            const Vec2 place{laneX(1 + index % 3), static_cast<float>(index / 3 - 7) * 2.1F};
+            const int row = index / 3;
+            const Vec2 place{laneX(1 + index % 3), static_cast<float>(row - 7) * 2.1F};
             race.field.push_back({.position = place, .speed = 203});
         }
     }

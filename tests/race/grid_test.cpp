@@ -34,6 +34,7 @@ protected:
 
 TEST_F(GridTest, AtMost44StartWithTheFastestInFrontAndThePlayerBackByTheAILevel) {
     std::vector<std::pair<int, int>> fifty;
+    fifty.reserve(50);
     for (int number = 0; number < 50; ++number) fifty.emplace_back(number, number < 20 ? 1 : number < 40 ? 2 : 3);
     installMod(fifty);
     const struct { int level, firstRow, lastRow; } cases[] = {{0, 1, 4}, {15, 15, 19}, {20, 15, 19}};
@@ -147,7 +148,8 @@ TEST_F(GridTest, ARestartKeepsTheOrderAndThePaints) {
     const float front = car(settings.get(keys::cautionPosition(0))).position.y;
     for (int place = 0; place < std::ssize(before.order.rows); ++place) {
         const CarState& earlier = before.field[before.order.rows[place].car];
-        EXPECT_FLOAT_EQ(car(earlier.carNum).position.y, front - 2.5F * (place / 2));
+        const int row = place / 2;
+        EXPECT_FLOAT_EQ(car(earlier.carNum).position.y, front - 2.5F * static_cast<float>(row));
         EXPECT_EQ(car(earlier.carNum).look.alt, earlier.look.alt);
     }
 }

@@ -15,6 +15,7 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> envi
     command.insert(command.begin(), environment.begin(), environment.end());
     command.insert(command.begin(), "env");
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
