@@ -43,6 +43,15 @@ TEST_F(Store, SellsEachFormOfWeeklyPickAndNothingMalformedRetiredOrUnknown) {
     EXPECT_FALSE(mentions("No weekly picks"));
 }
 
+TEST_F(Store, WithoutWeeklyPicksOnlyALoggedOutPlayerIsToldToLogIn) {
+    openWith("");
+    EXPECT_TRUE(mentions("while you are logged in", "WeeklyPicksMsg"));
+    settings().set(keys::playerUsername, "mira");
+    openWith("");
+    EXPECT_TRUE(mentions("Check back", "WeeklyPicksMsg"));
+    EXPECT_FALSE(mentions("logged in", "WeeklyPicksMsg"));
+}
+
 TEST_F(Store, TheDailyPicksLastForAGameDay) {
     dismissAlert();
     game->tap("Store");

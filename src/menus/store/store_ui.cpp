@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "menus/store/store_tiles.h"
+#include "online/play_fab_manager.h"
 #include "ui_kit/alert_manager.h"
 #include "ui_kit/counters.h"
 #include "ui_kit/kit.h"
@@ -23,9 +24,11 @@ Node<Widget> tileFrame(std::string name, Widget*& frame) {
     return grid({.gap = 12, .cell = pickTileSize}).name(std::move(name)).bind(frame);
 }
 
-Node<Widget> noWeeklyPicks() {
+// Only a logged-in player receives the week's picks, so only a logged-out one is told to log in.
+Node<Widget> noWeeklyPicks(bool loggedIn) {
     return row({.gap = 14, .padding = {18, 0}}, icon("cloud", 28, look::mutedInk),
-               label("No weekly picks right now. They appear here while you are logged in.",
+               label(loggedIn ? "No weekly picks this week. Check back after the next update."
+                              : "No weekly picks right now. They appear here while you are logged in.",
                      look::body.sized(18).colored(look::mutedInk)))
         .name("WeeklyPicksMsg")
         .height(52)
@@ -49,7 +52,8 @@ private:
         auto shelves =
             column({.gap = 10, .padding = {0, 0, 12, 0}},
                    bundleCards(services_.settings, [this](Bundle bundle) { buy(bundle); }),
-                   listTitle("Weekly Picks", "Chosen for this week"), noWeeklyPicks().bind(weeklyPicksMessage_),
+                   listTitle("Weekly Picks", "Chosen for this week"),
+                   noWeeklyPicks(services_.online.isLoggedIn()).bind(weeklyPicksMessage_),
                    tileFrame("WeeklyPicks", weeklyTileFrame_), listTitle("Daily Picks", "New offers every day"),
                    tileFrame("DailyPicks", dailyTileFrame_), listTitle("Starter Picks", "Always in stock"),
                    tileFrame("StarterPicks", starterTileFrame_));
