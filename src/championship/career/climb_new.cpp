@@ -11,7 +11,8 @@ namespace {
 
 using namespace ui;
 
-constexpr int longestName = 24;
+// A surname stands in the narrow rows of standings, results and the race's running order.
+constexpr int longestName = 20;
 constexpr int easiest = 1;
 constexpr int hardest = 3;
 
