@@ -68,7 +68,9 @@ TEST_F(Seasons, EachModsSeriesIsAChampionshipOfItsOwnWithoutTermsOrRewards) {
     EXPECT_TRUE(shows("100% Difficulty", "SeriesChild101") && shows("4% Laps", "SeriesChild101"));
     game->tap("SeriesChild101");
     EXPECT_FALSE(settings().has(keys::subseriesMinClass) || settings().has(keys::seriesPrize));
-    for (const char* target : {"SeriesSelect", "modbb", "Car7", "All 2 Rounds"}) game->tap(target);
+    for (const char* target : {"SeriesSelect", "modbb", "Car7"}) game->tap(target);
+    EXPECT_TRUE(mentions("no rewards are paid"));
+    game->tap("All 2 Rounds");
     EXPECT_TRUE(shows("Mud Cup", "Title") && shows("Bell", "OwnRow"));
     for (const char* circuit : {"Bristol", "Daytona"}) {
         game->tap("GoRace");

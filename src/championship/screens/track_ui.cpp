@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "catalogue/mod_data.h"
 #include "championship/race_start.h"
 #include "championship/screens/championship_kit.h"
 #include "championship/screens/championship_screens.h"
@@ -96,10 +97,13 @@ private:
     Node<Widget> championshipPanel() {
         const std::size_t rounds = circuits_.size();
         const std::optional<SeriesIndex> series = SeriesIndex::current(settings_);
+        // A mod's cars are paid nothing, in a season or out of one.
+        const std::string terms = services_.mods.isModSeries(settings_.get(keys::carSeries))
+                                      ? "A mod's cars race for the title alone: no rewards are paid."
+                                      : fmt::format("x{} race rewards received at the end of the season.", rounds);
         return panel(chosenCarOnTrack(services_.cars, "ChosenCar").height(170),
                      picture("Art/tournament", Fit::Cover).rounded(8).grow(), sectionTitle("Championship"),
-                     label(fmt::format("x{} race rewards received at the end of the season.", rounds),
-                           look::body.sized(18).colored(look::mutedInk).wrapped()),
+                     label(terms, look::body.sized(18).colored(look::mutedInk).wrapped()),
                      textButton(fmt::format("All {} Rounds", rounds), Emphasis::Primary, "trophy")
                          .name("ChampionshipSelector")
                          .enabled(series && series->kind != SeriesIndex::Kind::Event)
