@@ -99,7 +99,11 @@ Node<Widget> ui::emailPopup(const DriverNames& cars, const Email& email, std::fu
                             .width(200)
                             .onClick(std::move(onAccept)));
     } else {
-        answers->append(textButton("OK", Emphasis::Primary).width(200).hotkey(KeyCode::Enter).onClick(onClose));
+        answers->append(textButton("OK", Emphasis::Primary)
+                            .name("hideEmailPopup")
+                            .width(200)
+                            .hotkey(KeyCode::Enter)
+                            .onClick(onClose));
     }
     letter->append(label(email.content, look::body.wrapped()).name("EmailContent").grow());
     return dialog(email.subject, 860, column({.gap = 22}, letter, answers), "hideEmailPopup", onClose)
