@@ -66,7 +66,7 @@ ClimbHubView buildClimbHub(Scene& scene, const DriverNames& cars) {
 Node<Widget> ui::careerStandingRow(int place, std::string_view name, int points, bool own) {
     constexpr BoxStyle ownRow{.fill = look::surface.mixed(Color::rgb(0xFF0000), 0.45F), .radius = 6};
     return row({.gap = 8, .padding = {12, 0}}, label(ordinal(place + 1), smallFigure).width(52),
-               label(name, look::strong.sized(16)).grow(), label(std::to_string(points), smallFigure))
+               label(name, look::strong.sized(17)).grow(), label(std::to_string(points), smallFigure))
         .height(37)
         .background(own ? ownRow : look::listRow);
 }
