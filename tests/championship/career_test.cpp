@@ -106,6 +106,8 @@ TEST_F(CareerPlay, ADriverSignsRacesAndCanQuitAtAnyPoint) {
 
 TEST_F(CareerPlay, MissedRoundsCountAsLastAndBringAReview) {
     createDriver("", "");
+    EXPECT_TRUE(settings().has(keys::climbFirstName));
+    EXPECT_TRUE(shows("2025 Pre-season", "Title"));
     sign();
     settings().set(keys::climbRound, 3);
     settings().set(keys::climbResult(0), 5);

@@ -79,7 +79,11 @@ private:
         const std::string stage = round == ClimbData::preSeasonRound       ? "Pre-season"
                                   : round < std::ssize(career_.calendar()) ? fmt::format("Round {}", round + 1)
                                                                            : "Post-season";
-        return fmt::format("{} - {} {}", career_.data().getPlayerName().value_or(""), career_.year(), stage);
+        const std::string season = fmt::format("{} {}", career_.year(), stage);
+        // A driver may be left without a name, and a dash before the season would then stand alone.
+        const std::string name = career_.data().getPlayerName().value_or("");
+        const std::string_view driver = trim(name);
+        return driver.empty() ? season : fmt::format("{} - {}", driver, season);
     }
 
     std::string reputation() {
