@@ -115,6 +115,8 @@ TEST_F(CareerPlay, MissedRoundsCountAsLastAndBringAReview) {
     game->open(scenes::climbHub);
     EXPECT_EQ(settings().get(keys::contractedPerformance), 20);
     for (const char* text : {"P5", "P12", "DNS", "R4", "Monthly Performance Review"}) EXPECT_TRUE(shows(text)) << text;
+    game->tap("Monthly Performance Review");
+    EXPECT_THAT(game->texts("EmailContent"), Contains(StartsWith("Hi, ")));
 }
 
 TEST_F(CareerPlay, OffersFollowReputationAndDifficultyAndNeverRunOut) {

@@ -1,5 +1,7 @@
 #include "championship/career/inbox.h"
 
+#include <cctype>
+
 #include "catalogue/driver_names.h"
 #include "catalogue/teams.h"
 #include "championship/career/career.h"
@@ -53,31 +55,30 @@ private:
     }
 
     void welcomeEmail() {
-        send(
-            "Welcome To Div Avuvo!",
-            firstName_ +
-                ", It's time to sign your first contract and get your first ride. Good luck with Div Avuvo to the peak "
-                "of the Cup series!\n\nNote: Only 2025 cars that you have unlocked in your Garage can appear as "
-                "potential contracts during Div Avuvo.");
+        send("Welcome To Div Avuvo!",
+             toDriver("It's time to sign your first contract and get your first ride. Good luck with Div Avuvo to the "
+                      "peak of the Cup series!\n\nNote: Only 2025 cars that you have unlocked in your Garage can "
+                      "appear as potential contracts during Div Avuvo."));
     }
 
     void offerEmail(const CarId& car) {
         send(
             fmt::format("Contract Offer - {} #{}", ClimbData::seriesTypeFromPrefix(car.carset), car.number),
-            fmt::format("{}, we have been following your career with interest, and would like to offer you a drive for "
-                        "this season in our #{} machine. It would be a full-time drive for 1 season, and we'd be "
-                        "expecting you to average a {} place finish. Please respond to this offer promptly so that we "
-                        "can make arrangements.",
-                        firstName_, car.number, ordinal(ClimbData::calcTargetPos(cars_, car))),
+            toDriver(fmt::format(
+                "we have been following your career with interest, and would like to offer you a drive for this season "
+                "in our #{} machine. It would be a full-time drive for 1 season, and we'd be expecting you to average "
+                "a "
+                "{} place finish. Please respond to this offer promptly so that we can make arrangements.",
+                car.number, ordinal(ClimbData::calcTargetPos(cars_, car)))),
             car);
     }
 
     void newTeamEmail(const CarId& car) {
         const std::string team = settings_.get(keys::contractedTeam);
         const bool independent = team == independentTeam;
-        std::string text =
-            fmt::format("Hi {}, a warm welcome from everyone {} ahead of the {} season!\n\n", firstName_,
-                        independent ? fmt::format("on the # {} crew", car.number) : "here at " + team, career_.year());
+        std::string text = hi(fmt::format("a warm welcome from everyone {} ahead of the {} season!\n\n",
+                                          independent ? fmt::format("on the # {} crew", car.number) : "here at " + team,
+                                          career_.year()));
         if (!independent) {
             const std::vector<std::string> mates = listTeammates(team, car);
             text += " Keep an eye out for ";
@@ -98,32 +99,40 @@ private:
 
     void endOfContractEmail(const CarId& car) {
         send("End Of Contract",
-             fmt::format(
-                 "Hi {}, thank you from everyone on the #{} team for all your efforts this season. Your contract "
-                 "has now ended, and you are free to negotiate your drive for next season. We may yet decide to "
-                 "offer you a new contract in the new year.",
-                 firstName_, car.number));
+             hi(fmt::format("thank you from everyone on the #{} team for all your efforts this season. Your contract "
+                            "has now ended, and you are free to negotiate your drive for next season. We may yet "
+                            "decide to offer you a new contract in the new year.",
+                            car.number)));
     }
 
     void raceResultEmail(int trackId) {
         send(fmt::format("Race Recap - {}", TrackData::getTrackName(trackId)),
-             fmt::format("Hi {}, you finished {} with a targeted finish of {}. ", firstName_,
-                         ordinal(career_.result(round_)), ordinal(target_)));
+             hi(fmt::format("you finished {} with a targeted finish of {}. ", ordinal(career_.result(round_)),
+                            ordinal(target_))));
     }
 
     void racePreviewEmail(int trackId) {
         const std::string_view place = TrackData::getTrackName(trackId);
         send(fmt::format("Race Target - {}", place),
-             fmt::format("Hi {}, all set for {}? It's a {} lap race this weekend. As always, a {} place finish minimum "
-                         "will keep the sponsors happy. {} Good luck!",
-                         firstName_, place, TrackData::getTrackLaps(trackId), ordinal(target_),
-                         TrackData::loadTrackTypeComments(trackId)));
+             hi(fmt::format("all set for {}? It's a {} lap race this weekend. As always, a {} place finish minimum "
+                            "will keep the sponsors happy. {} Good luck!",
+                            place, TrackData::getTrackLaps(trackId), ordinal(target_),
+                            TrackData::loadTrackTypeComments(trackId))));
     }
 
     void contractPerformanceEmail() {
         send("Monthly Performance Review",
-             fmt::format("Hi {}, {}", firstName_,
-                         ClimbData::loadPerformanceComments(target_, settings_.get(keys::contractedPerformance))));
+             hi(ClimbData::loadPerformanceComments(target_, settings_.get(keys::contractedPerformance))));
+    }
+
+    // A driver may have been left without a name; then the letters greet nobody by it.
+    std::string hi(std::string_view text) const {
+        return firstName_.empty() ? fmt::format("Hi, {}", text) : fmt::format("Hi {}, {}", firstName_, text);
+    }
+    std::string toDriver(std::string text) const {
+        if (!firstName_.empty()) return fmt::format("{}, {}", firstName_, text);
+        if (!text.empty()) text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+        return text;
     }
 
     const DriverNames& cars_;
@@ -131,7 +140,7 @@ private:
     Career career_;
     int round_ = career_.round();
     int target_ = settings_.get(keys::contractedTarget);
-    std::string firstName_ = settings_.get(keys::climbFirstName);
+    std::string firstName_ = std::string(trim(settings_.get(keys::climbFirstName)));
     std::vector<Email> inbox_;
 };
 
