@@ -1,3 +1,7 @@
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
@@ -14,12 +18,16 @@ using Screens = test::Play;
 
 constexpr Screen everyShape[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {800, 360}, {3840, 2160}};
 
-void expectNoTextCut(Widget& top) {
-    forEachVisible(top, [](Widget& widget) {
+// Answers how many texts it saw.
+int expectNoTextCut(Widget& top) {
+    int texts = 0;
+    forEachVisible(top, [&texts](Widget& widget) {
         if (auto* label = dynamic_cast<Label*>(&widget)) {
+            texts += label->text().empty() ? 0 : 1;
             EXPECT_FALSE(label->typeset().cutShort) << label->text();
         }
     });
+    return texts;
 }
 
 TEST_F(Screens, NoTextIsCutAndEveryScreenHasAWayOnAtAnyWindowShape) {
@@ -31,6 +39,67 @@ TEST_F(Screens, NoTextIsCutAndEveryScreenHasAWayOnAtAnyWindowShape) {
             game->open(name);
             EXPECT_FALSE(game->controls().empty());
             expectNoTextCut(game->engine().scene().ui().root());
+        }
+    }
+}
+
+// A popup of the menus, the save that it needs and the taps that open it in its scene. "Buy" takes the store's first
+// pick.
+struct MenuPopup {
+    std::string_view scene;
+    std::vector<std::pair<std::string_view, int>> save;
+    std::vector<std::string_view> taps;
+};
+
+const MenuPopup menuPopups[] = {
+    {"Menus/MainMenu", {{"Level", 7}, {"Exp", 99999}}, {}},
+    {"Menus/Garage", {}, {"Car8"}},
+    {"Menus/Garage", {}, {"SeriesSelect"}},
+    {"Menus/Garage", {}, {"Car8", "showGarageTransferDriverPanel"}},
+    {"Menus/Garage", {}, {"Car8", "showGarageTransferManufacturerPanel"}},
+    {"Menus/Garage", {}, {"Car8", "showGarageTransferTeamPanel"}},
+    {"Menus/Garage", {}, {"Car8", "showGarageTransferNumberPanel"}},
+    {"Menus/Garage", {}, {"Car8", "showGarageChangePaintPanel"}},
+    {"Menus/Garage", {}, {"SeriesSelect", "cup20", "Car16", "showGarageChangePaintPanel"}},
+    {"Menus/Garage", {}, {"Car8", "showGarageTransferDriverPanel", "Ashford-Blythe", "confirmTransfer"}},
+    {"Menus/Garage", {}, {"SeriesSelect", "irc00", "Car8"}},
+    {"Menus/Garage", {}, {"SeriesSelect", "irl24", "Car4"}},
+    {"Menus/Garage", {}, {"syncWithCloud"}},
+    {"Menus/Store", {{"Gears", 0}}, {"MysteryGarage"}},
+    {"Menus/Store", {{"AltPaintVouchers", 0}}, {"GuaranteedAltVoucher"}},
+    {"Menus/Store", {{"Gears", 10}}, {"FullTank"}},
+    {"Menus/Store", {{"Gears", 500}}, {"SponsorshipDeal"}},
+    {"Menus/Store", {{"PrizeMoney", 99999}, {"Gears", 99}}, {"Buy"}},
+    {"Menus/Mods", {}, {"openCreate"}},
+    {"Menus/Mods", {}, {"openDelete"}},
+    {"Menus/Events", {}, {"Event6", "loadEventRequirements"}},
+    {"Menus/Events", {}, {"Event6", "loadEventRewards"}},
+    {"Menus/PaintBooth", {}, {"savePaint"}},
+};
+
+TEST_F(Screens, NoMenuPopupCutsItsTextAtAnyWindowShape) {
+    for (const Screen size : everyShape) {
+        game->engine().resize(size);
+        for (const MenuPopup& popup : menuPopups) {
+            std::string path(popup.scene);
+            for (const std::string_view tap : popup.taps) path.append(" > ").append(tap);
+            SCOPED_TRACE(path + " at " + std::to_string(size.width));
+            for (const auto& [key, value] : popup.save) settings().setNamed(key, value);
+            game->open(popup.scene);
+            for (const std::string_view tap : popup.taps) {
+                if (tap != "Buy") {
+                    game->tap(tap);
+                    continue;
+                }
+                for (const playtest::Control& control : game->controls()) {
+                    if (!control.name.starts_with("Buy")) continue;
+                    game->tap(control.name);
+                    break;
+                }
+            }
+            EXPECT_FALSE(game->controls().empty());
+            EXPECT_GT(expectNoTextCut(game->engine().scene().ui().overlay()), 0) << "no popup is up";
+            expectNoTextCut(game->engine().scene().ui().screen());
         }
     }
 }
