@@ -63,6 +63,23 @@ TEST_F(Scenes, MotionIsEvenAtEveryFrameRate) {
     }
 }
 
+TEST_F(Scenes, APauseHoldsWhatMovesWhereItWasShown) {
+    Object& car = scene().create("Car");
+    car.add<Mover>();
+    run(0.1);
+    // Paused and resumed at every point between two steps, the car neither leaps nor steps back.
+    for (int frame = 0; frame < 6; ++frame) {
+        engine.runFrame(1.0 / 60);
+        const float shown = car.shownTransform().position.z;
+        scene().timeScale = 0;
+        run(0.5);
+        ASSERT_FLOAT_EQ(car.shownTransform().position.z, shown) << frame;
+        scene().timeScale = 1;
+        engine.runFrame(1.0 / 60);
+        ASSERT_NEAR(car.shownTransform().position.z - shown, 50.0 / 60, 1e-3) << frame;
+    }
+}
+
 TEST_F(Scenes, AStallIsNotCaughtUpWithAndTimeScaleZeroStopsOnlyTheSteps) {
     engine.runFrame(30);
     EXPECT_EQ(scene().steps(), 5);

@@ -55,8 +55,9 @@ public:
     double time() const { return time_; }
     // The physics steps run so far.
     int steps() const { return steps_; }
-    // How far the drawn frame lies between the last two steps, from 0 to 1.
-    float stepFraction() const { return timeScale > 0 ? static_cast<float>(unstepped_) / stepSeconds : 1; }
+    // How far the drawn frame lies between the last two steps, from 0 to 1. It holds still while the time scale is 0,
+    // so that what moves neither leaps at a pause nor steps back when it ends.
+    float stepFraction() const { return static_cast<float>(unstepped_) / stepSeconds; }
 
     // 0 stops the physics steps, even those due in this frame. Frames, tweens and routines go on.
     float timeScale = 1;
