@@ -13,6 +13,70 @@ using playtest::Style;
 using testing::Contains;
 using RaceViewTest = Racing;
 
+float distance(Vec2 from, Vec2 to) {
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
+
+// What a player sees move between two frames, in screen units: the turn of the world, the slide of the camera beyond
+// keeping up with the player's car (across the track, and in how far it looks ahead), and how far each car that is on
+// screen in both goes.
+struct Motion {
+    float turn = 0;  // degrees
+    Vec2 slide{};
+    std::vector<std::optional<float>> cars;
+};
+
+class Filming {
+public:
+    Filming(playtest::Driver& game, RaceRunner& runner) : game_(game), runner_(runner) { shoot(); }
+
+    std::vector<Motion> motions;
+
+    // Runs a frame with the pilot at the controls; a pilot is asked before each step, as a player's hands would be.
+    void frame(playtest::Pilot* pilot) {
+        if (pilot && std::exchange(asked_, runner_.state().steps) != runner_.state().steps)
+            pilot->drive(runner_.state(), runner_);
+        game_.runFrame();
+        const auto [view, camera, cars] = std::exchange(last_, {});
+        shoot();
+        Motion& motion = motions.emplace_back();
+        const Vec2 before = view.xAxis;
+        const Vec2 after = last_.view.xAxis;
+        motion.turn =
+            toDegrees(std::atan2(before.x * after.y - before.y * after.x, before.x * after.x + before.y * after.y));
+        motion.slide = (last_.camera - camera) * last_.view.scale();
+        for (std::size_t car = 0; car < cars.size(); ++car) {
+            const bool seen = cars[car] && last_.cars[car];
+            motion.cars.push_back(seen ? std::optional(distance(*cars[car], *last_.cars[car])) : std::nullopt);
+        }
+    }
+
+private:
+    struct Shot {
+        Affine view;
+        Vec2 camera;  // where it looks, from the player's car along the track
+        std::vector<std::optional<Vec2>> cars;
+    };
+
+    void shoot() {
+        last_.view = game_.engine().scene().findComponent<RaceView>()->worldToScreen();
+        const Vec2 units = game_.engine().screen().units();
+        const Rect screen{0, 0, units.x, units.y};
+        const float playerZ = runner_.carObjects().front()->shownTransform().position.z;
+        last_.camera = last_.view.inverse() * (units / 2.0F) - Vec2{0, playerZ};
+        for (const Object* car : runner_.carObjects()) {
+            const Transform shown = car->shownTransform();
+            const Vec2 at = last_.view * Vec2{shown.position.x, shown.position.z};
+            last_.cars.push_back(screen.contains(at) ? std::optional(at) : std::nullopt);
+        }
+    }
+
+    playtest::Driver& game_;
+    RaceRunner& runner_;
+    std::int64_t asked_ = -1;
+    Shot last_;
+};
+
 TEST_F(RaceViewTest, TheControlsAndPanelsLeadFromTheGreenFlagToTheFinish) {
     startRace({.circuit = "Bristol", .laps = 2, .wreckFreq = 1});
     runToGreenFlag();
@@ -49,7 +113,7 @@ TEST_F(RaceViewTest, TheWorldHasNoEdgeAtAnyRollOrWindowShape) {
         for (const float roll : {0.0F, 37.0F, 90.0F}) {
             game->engine().resize(screen);
             race().director.cameraRoll = roll;
-            game->wait(0.1);
+            game->wait(0.6);
             EXPECT_EQ(std::ranges::count(game->shot().pixels, nothing), 0) << screen.width << " at " << roll;
         }
     }
@@ -73,6 +137,53 @@ TEST(RaceCameraTest, TheRoadAheadStaysClearOfTheBoardAndTheCockpit) {
             }
         }
     }
+}
+
+// Frame by frame through the green flag, a corner, a lane change and a wreck, at 60 frames to 50 steps a second: the
+// camera sets off and stops turning and sliding gently, and no car on screen leaps, stalls for a frame or judders.
+TEST_F(RaceViewTest, TheViewGlidesFromFrameToFrame) {
+    startRace({.circuit = "Bristol", .laps = 2});
+    Filming film(*game, runner());
+    const auto pilot = playtest::makePilot(Style::Racer, 3);
+    int corners = 0;
+    for (bool onTurn = false; corners < 2 && !race().halted(); film.frame(pilot.get())) {
+        if (std::exchange(onTurn, race().director.onTurn) != onTurn) ++corners;
+    }
+    // Up to the wall, away from the middle of the track where the camera waits, and into it in the next corner.
+    while (!race().playerCar().isWrecking && !race().halted()) {
+        runner().turnRight();
+        film.frame(nullptr);
+    }
+    ASSERT_TRUE(race().playerCar().isWrecking);
+    for (int frame = 0; frame < 120; ++frame) film.frame(nullptr);
+
+    const std::vector<Motion>& motions = film.motions;
+    float turning = 0;
+    float sliding = 0;
+    for (std::size_t frame = 1; frame < motions.size(); ++frame) {
+        turning = std::max(turning, std::abs(motions[frame].turn - motions[frame - 1].turn));
+        sliding = std::max(sliding, distance(motions[frame - 1].slide, motions[frame].slide));
+    }
+    // Bristol's corners turn the world by 0.83 degrees a frame, and the camera slides onto a wreck by several units a
+    // frame: each speed is taken up and let go over many frames.
+    EXPECT_LT(turning, 0.15F);
+    EXPECT_LT(sliding, 1.5F);
+    int carsSeen = 0;
+    std::vector<std::string> faults;
+    for (std::size_t car = 0; car < motions.front().cars.size(); ++car) {
+        for (std::size_t frame = 1; frame + 1 < motions.size(); ++frame) {
+            const auto before = motions[frame - 1].cars[car];
+            const auto now = motions[frame].cars[car];
+            const auto after = motions[frame + 1].cars[car];
+            if (!before || !now || !after) continue;
+            ++carsSeen;
+            const std::string where = fmt::format(" car {} at frame {}", car, frame);
+            if (*now > std::max(2.5F * std::max(*before, *after), 2.0F)) faults.push_back("leaps:" + where);
+            if (*now == 0 && std::min(*before, *after) > 0.3F) faults.push_back("stalls:" + where);
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(carsSeen, 5'000);
 }
 
 }  // namespace

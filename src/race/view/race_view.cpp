@@ -16,7 +16,11 @@
 namespace corvane {
 namespace {
 
-constexpr float cameraLockEasing = 0.15F;
+// How quickly the camera takes up the roll, its look ahead and a wrecked car's x, a second: it lags a steady change
+// by 2 / rate seconds.
+constexpr float rollRate = 10;
+constexpr float aheadRate = 8;
+constexpr float lockRate = 8;
 // Some three car lengths, enough to see a draft coming or a wreck in time.
 constexpr float roadWantedAhead = 7;
 // Of the free screen along the road; the rest shows the cars behind.
@@ -93,7 +97,9 @@ RaceView::RaceView(const RaceRunner& runner)
       debris_(particleLook(CarDamageDebris::look, damagedCars(runner))),
       // The sparks of a car that scrapes the wall share the system, and have one car's room of their own.
       sparks_(particleLook(CarDamageSparks::look, damagedCars(runner) + 1)),
-      camera_{.roll = race_.director.cameraRoll},
+      camera_{.roll = {.value = race_.director.cameraRoll},
+              .ahead = {.value = lookAhead(engineOf(runner).screen().units(), race_.director.cameraRoll,
+                                           race_.director.cameraSize)}},
       lastCamera_(camera_) {
     for (std::size_t index = 0; index < race_.field.size(); ++index) {
         const Object& object = *runner.carObjects()[index];
@@ -110,9 +116,12 @@ void RaceView::bindDamage(CarDamage& damage, const CarView& car) {
 
 void RaceView::afterStep() {
     lastCamera_ = camera_;
-    camera_.roll = race_.director.cameraRoll;
+    camera_.roll.follow(race_.director.cameraRoll, rollRate);
+    // The room ahead grows and shrinks steeply with the roll.
+    camera_.ahead.follow(lookAhead(engine().screen().units(), camera_.roll.value, race_.director.cameraSize),
+                         aheadRate);
     const CarState& player = race_.playerCar();
-    if (player.hasCrashed()) camera_.x = std::lerp(camera_.x, player.position.x, cameraLockEasing);
+    if (player.hasCrashed()) camera_.x.follow(player.position.x, lockRate);
 
     scenery_.step();
     for (ParticleSystem* system : {&smoke_, &debris_, &sparks_}) system->advance(stepSeconds);
@@ -123,6 +132,16 @@ void RaceView::afterStep() {
         if (car.tireSmoke.playing) emitSmoke(car, car.tireSmoke, {0, -0.6F}, tireSmokeColor);
         if (car.engineSmoke.playing) emitSmoke(car, car.engineSmoke, {0, 0.6F}, engineSmokeColor);
     }
+}
+
+// The exact motion of the spring over one step, towards a target that holds still for it, so that no rate is too
+// stiff for the step.
+void RaceView::Glide::follow(float target, float rate) {
+    const float offset = value - target;
+    const float kick = (speed + rate * offset) * stepSeconds;
+    const float decay = std::exp(-rate * stepSeconds);
+    speed = (speed - rate * kick) * decay;
+    value = target + (offset + kick) * decay;
 }
 
 void RaceView::emitSparks(const CarState& car, const Emitter& emitter, float side) {
@@ -164,15 +183,23 @@ void RaceView::drawPlayerMarker(Canvas& canvas) const {
     }
 }
 
+Affine RaceView::worldToScreen() const {
+    const float fraction = scene().stepFraction();
+    const Vec2 screen = engine().screen().units();
+    const float roll = std::lerp(lastCamera_.roll.value, camera_.roll.value, fraction);
+    const float cameraSize = race_.director.cameraSize;
+    const float playerZ = runner_.carObjects().front()->shownTransform().position.z;
+    const Vec2 centre{std::lerp(lastCamera_.x.value, camera_.x.value, fraction),
+                      playerZ + std::lerp(lastCamera_.ahead.value, camera_.ahead.value, fraction)};
+    return Affine::translation(screen / 2.0F) * cameraTurn(roll) * Affine::scaling(Vec2(screen.y / 2 / cameraSize)) *
+           Affine::translation(-centre);
+}
+
 void RaceView::onDraw(Canvas& canvas) {
     const float fraction = scene().stepFraction();
     const Vec2 screen = engine().screen().units();
-    const float roll = std::lerp(lastCamera_.roll, camera_.roll, fraction);
-    const float cameraSize = race_.director.cameraSize;
     const float playerZ = runner_.carObjects().front()->shownTransform().position.z;
-    const Vec2 centre{std::lerp(lastCamera_.x, camera_.x, fraction), playerZ + lookAhead(screen, roll, cameraSize)};
-    const Affine worldToScreen = Affine::translation(screen / 2.0F) * cameraTurn(roll) *
-                                 Affine::scaling(Vec2(screen.y / 2 / cameraSize)) * Affine::translation(-centre);
+    const Affine worldToScreen = this->worldToScreen();
 
     const Canvas::Saved saved(canvas);
     canvas.transform(worldToScreen);

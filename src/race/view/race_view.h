@@ -26,10 +26,24 @@ public:
     void afterStep() override;
     void onDraw(Canvas& canvas) override;
 
+    // Where the world lies on the screen in this frame, in units, between the last two steps.
+    Affine worldToScreen() const;
+
 private:
+    // Follows a target as a critically damped spring: it sets off and settles gently, and never swings past a target
+    // that holds still.
+    struct Glide {
+        float value = 0;
+        float speed = 0;  // a second
+
+        void follow(float target, float rate);
+    };
+    // The roll, the look ahead and the sideways lock on a wreck glide after what they follow, so that the camera
+    // never starts or stops turning or sliding with a jolt.
     struct Camera {
-        float x = 0;
-        float roll = 0;
+        Glide x;
+        Glide roll;
+        Glide ahead;  // of the player's car, along the track
     };
 
     void bindDamage(CarDamage& damage, const CarView& car);
