@@ -2,6 +2,7 @@
 
 #include "engine/gfx/image.h"
 #include "engine/scene/scene.h"
+#include "race/view/enviro_movement.h"
 #include "race/view/race_hud.h"
 #include "race/view/race_view.h"
 #include "race_fixture.h"
@@ -12,6 +13,7 @@ namespace {
 using playtest::Style;
 using testing::Contains;
 using RaceViewTest = Racing;
+using SceneryTest = RaceTest;
 
 float distance(Vec2 from, Vec2 to) {
     return std::hypot(to.x - from.x, to.y - from.y);
@@ -184,6 +186,68 @@ TEST_F(RaceViewTest, TheViewGlidesFromFrameToFrame) {
     }
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GT(carsSeen, 5'000);
+}
+
+// Steps the ground along with the race, and finds what a frame could show changing under the player's eyes: a tile in
+// sight that learns a new stretch, or a start line in sight that leaps between one step and the next.
+class Ground {
+public:
+    explicit Ground(const RaceState& race) : movement_(race) { look(); }
+
+    std::vector<std::string> faults;
+
+    void step() {
+        // The end of one step and the start of the next are the same moment.
+        const auto lineBefore = inSight(1);
+        movement_.step();
+        const auto lineAfter = inSight(0);
+        if (lineBefore && lineAfter && std::abs(*lineAfter - *lineBefore) > 1e-3)
+            faults.push_back(fmt::format("the line leaps from {} to {}", *lineBefore, *lineAfter));
+        look();
+    }
+
+private:
+    static constexpr double tileLength = EnviroMovement::tileLength;
+    static constexpr double sight = 17;  // beyond the corner of a wide window, from its middle
+
+    void look() {
+        const auto nearest = static_cast<std::int64_t>((movement_.distance(1) - sight) / tileLength);
+        for (auto tile = nearest; tile * tileLength < movement_.distance(1) + sight; ++tile) {
+            const Stretch now = movement_.stretchOf(tile);
+            const auto [was, fresh] = seen_.try_emplace(tile, now);
+            if (!fresh && (was->second.corner != now.corner || was->second.front != now.front ||
+                           was->second.pitGap != now.pitGap))
+                faults.push_back(fmt::format("tile {} changes in sight", tile));
+        }
+    }
+
+    // Where the start line lies from the player's car, if that is in sight.
+    std::optional<double> inSight(float stepFraction) const {
+        const auto line = movement_.startLine(stepFraction);
+        if (!line || std::abs(*line - movement_.distance(stepFraction)) > sight) return std::nullopt;
+        return *line - movement_.distance(stepFraction);
+    }
+
+    EnviroMovement movement_;
+    std::map<std::int64_t, Stretch> seen_;
+};
+
+// Over two laps of a short track from the start, and from a restart after a caution, where the ground is slowest.
+TEST_F(SceneryTest, NothingInSightChangesOrLeapsAsTheGroundSlidesBy) {
+    choose({.circuit = "Bristol"});
+    for (const bool restart : {false, true}) {
+        if (restart) {
+            wreckPlayer();
+            ASSERT_EQ(runToHalt(), RaceStatus::Caution);
+        }
+        start();
+        Ground ground(state);
+        for (int step = 0; step < 1'200 && !state.halted(); ++step) {
+            run();
+            ground.step();
+        }
+        EXPECT_THAT(ground.faults, testing::IsEmpty()) << (restart ? "after the restart" : "from the start");
+    }
 }
 
 }  // namespace

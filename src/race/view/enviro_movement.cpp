@@ -1,5 +1,7 @@
 #include "race/view/enviro_movement.h"
 
+#include <cmath>
+
 #include "race/state/race_state.h"
 #include "race/track_geometry.h"
 
@@ -34,6 +36,7 @@ EnviroMovement::EnviroMovement(const RaceState& race) : race_(race) {
 }
 
 void EnviroMovement::step() {
+    lastStartLine_ = startLine_;
     speed_ = groundSpeed(race_);
     distance_ += speed_;
     if (speed_ == 0) return;
@@ -48,8 +51,16 @@ void EnviroMovement::step() {
 
     const int lapSteps = std::max(race_.layout.lapSteps(), 1);
     const int stepsToLine = (race_.layout.startLine - position + lapSteps) % lapSteps;
-    if (!crashed && stepsToLine < lapSteps / 2)
-        startLine_ = distance_ + static_cast<float>(stepsToLine) * speed_ + carHalfSize.y;
+    if (crashed || stepsToLine >= lapSteps / 2) return;
+    const double line = distance_ + static_cast<float>(stepsToLine) * speed_ + carHalfSize.y;
+    // The next lap's line appears far ahead, rather than sweeping there across the screen.
+    if (!startLine_ || std::abs(line - *startLine_) > tileLength) lastStartLine_ = line;
+    startLine_ = line;
+}
+
+std::optional<double> EnviroMovement::startLine(float stepFraction) const {
+    if (!startLine_ || !lastStartLine_) return startLine_;
+    return std::lerp(*lastStartLine_, *startLine_, static_cast<double>(stepFraction));
 }
 
 Stretch EnviroMovement::stretchOf(std::int64_t tile) const {

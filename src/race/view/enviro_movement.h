@@ -29,8 +29,9 @@ public:
     // At that fraction of the way from the last step but one to the last.
     double distance(float stepFraction) const { return distance_ - speed_ * (1 - stepFraction); }
     Stretch stretchOf(std::int64_t tile) const;
-    // The distance at which the nearest start line lies.
-    std::optional<double> startLine() const { return startLine_; }
+    // The distance at which the nearest start line lies, at that fraction of the way from the last step but one to
+    // the last: while it lies ahead, each step sees it anew from the speed of the ground.
+    std::optional<double> startLine(float stepFraction) const;
 
 private:
     static constexpr int tilesAhead = 3;
@@ -42,9 +43,11 @@ private:
     const RaceState& race_;
     double distance_ = tilesKept * tileLength;  // so that no tile in sight has a negative number
     float speed_ = 0;                           // a step
-    std::int64_t newestTile_ = tilesKept;
+    // The tiles in sight at the start stand where the cars do; the first one learnt lies beyond them.
+    std::int64_t newestTile_ = tilesKept + tilesAhead;
     std::array<Stretch, tilesKept> stretches_{};
     std::optional<double> startLine_;
+    std::optional<double> lastStartLine_;
 };
 
 }  // namespace corvane

@@ -98,7 +98,7 @@ void Scenery::draw(Canvas& canvas, const Rect& view, float playerZ, float stepFr
     }
     if (race_.director.finishLineZ) {
         drawStartLine(canvas, *race_.director.finishLineZ);
-    } else if (const auto line = movement_.startLine()) {
+    } else if (const auto line = movement_.startLine(stepFraction)) {
         drawStartLine(canvas, static_cast<float>(*line - passed));
     }
     if (race_.director.tropicono) drawTropicono(canvas, playerZ);
