@@ -1,4 +1,7 @@
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/particles.h"
 #include "engine/resources.h"
 #include "support/stage.h"
 
@@ -78,6 +81,26 @@ TEST_F(Scenes, APauseHoldsWhatMovesWhereItWasShown) {
         engine.runFrame(1.0 / 60);
         ASSERT_NEAR(car.shownTransform().position.z - shown, 50.0 / 60, 1e-3) << frame;
     }
+}
+
+// A frame between two steps shows the particles as they stood then: one thrown at the last step is not out yet.
+TEST_F(Scenes, ParticlesAreDrawnWhereTheyStoodWhenTheFrameFalls) {
+    ParticleSystem sparks({.capacity = 1});
+    sparks.emit({.position = {10, 10}, .velocity = {50, 0}, .size = 0.5F});
+    const auto drawn = [&](float secondsAgo) {
+        DrawList list;
+        list.clear(100, 100, colors::black);
+        Canvas canvas(list, engine.fonts(), 1);
+        sparks.draw(canvas, secondsAgo);
+        Vec2 centre{};
+        for (const Vertex& corner : list.vertices) centre += corner.position / static_cast<float>(list.vertices.size());
+        return list.vertices.empty() ? std::nullopt : std::optional(centre);
+    };
+    EXPECT_EQ(drawn(0.01F), std::nullopt);
+    EXPECT_EQ(drawn(0), Vec2(10, 10));
+    sparks.advance(stepSeconds);
+    EXPECT_EQ(drawn(0.01F), Vec2(10.5F, 10));
+    EXPECT_EQ(drawn(0.05F), std::nullopt);
 }
 
 TEST_F(Scenes, AStallIsNotCaughtUpWithAndTimeScaleZeroStopsOnlyTheSteps) {

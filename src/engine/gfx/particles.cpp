@@ -29,12 +29,13 @@ void ParticleSystem::advance(float seconds) {
 
 void ParticleSystem::draw(Canvas& canvas, float secondsAgo) const {
     for (const Particle& particle : particles_) {
-        const float rewind = std::min(secondsAgo, particle.age);
-        const float spent = (particle.age - rewind) / particle.life;
+        // One thrown since then is not out yet: drawn at once, it would stand still for a frame ahead of what threw it.
+        if (particle.age < secondsAgo) continue;
+        const float spent = (particle.age - secondsAgo) / particle.life;
         const float scaling = std::min(spent / look_.scaleUntil, 1.0F);
         const float size = particle.size * std::lerp(look_.startScale, look_.endScale,
                                                      look_.easedScale ? smoothstep(scaling) : scaling);
-        const Vec2 centre = particle.position - particle.velocity * rewind;
+        const Vec2 centre = particle.position - particle.velocity * secondsAgo;
         if (!canvas.sees(Rect::around(centre, Vec2(size)))) continue;
 
         const float speed = std::hypot(particle.velocity.x, particle.velocity.y);
