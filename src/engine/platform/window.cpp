@@ -66,6 +66,10 @@ std::unique_ptr<Window> Window::open(const char* title, Screen size) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without this, SDL's OpenGL renderer compiles a dozen shader programs at start, most of them for video formats
+    // that the game never shows. The fixed pipeline draws the very same pixels, and software OpenGL then holds 10 MB
+    // less.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
