@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "engine/gfx/draw_list.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
 #include "race/race_runner.h"
@@ -76,27 +77,53 @@ void loadRace(benchmark::State& state) {
 }
 BENCHMARK(loadRace)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Every frame of a race with line crossings, commentary and a pile-up. Target: none takes twice the median.
+// Where the time of one frame went.
+struct FrameTimes {
+    int number = 0;
+    double game = 0;     // logic, sound and the save
+    double drawing = 0;  // the draw list, text layout included
+    double showing = 0;  // uploads and the renderer, up to the last pixel
+    double total() const { return game + drawing + showing; }
+};
+
+// Every frame of a race with line crossings, commentary and a pile-up. Target: none takes twice the median. The worst
+// frame's number and phases tell what to look at.
 void frameSpikes(benchmark::State& state) {
     ShownGame game;
     if (!game.window) return state.SkipWithError("no display");
     game.openRace({.circuit = "Bristol", .carset = "cup20", .car = 18});
     auto& runner = *game.driver.engine().scene().findComponent<RaceRunner>();
-    std::vector<double> frames;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    std::vector<FrameTimes> frames;
     for (auto _ : state) {
         while (!runner.state().halted()) {
             if (runner.state().director.lap >= 2 && runner.state().director.onTurn) runner.turnRight();
-            const auto start = Clock::now();
+            FrameTimes& frame = frames.emplace_back(FrameTimes{.number = static_cast<int>(frames.size()) + 1});
+            auto start = Clock::now();
             game.driver.runFrame();
-            game.show();
-            frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            frame.game = since(std::exchange(start, Clock::now()));
+            const DrawList& list = game.driver.engine().draw();
+            frame.drawing = since(std::exchange(start, Clock::now()));
+            game.window->show(list);
+            game.window->finish();
+            frame.showing = since(start);
         }
     }
-    std::ranges::sort(frames);
+    std::ranges::sort(frames, {}, &FrameTimes::total);
+    const FrameTimes& worst = frames.back();
+    const double median = frames[frames.size() / 2].total();
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["median ms"] = frames[frames.size() / 2];
-    state.counters["99% ms"] = frames[frames.size() * 99 / 100];
-    state.counters["worst ms"] = frames.back();
+    state.counters["median ms"] = median;
+    state.counters["99% ms"] = frames[frames.size() * 99 / 100].total();
+    state.counters["worst ms"] = worst.total();
+    state.counters["over twice median"] = static_cast<double>(
+        std::ranges::count_if(frames, [&](const FrameTimes& frame) { return frame.total() > 2 * median; }));
+    state.counters["worst frame"] = worst.number;
+    state.counters["its game ms"] = worst.game;
+    state.counters["its drawing ms"] = worst.drawing;
+    state.counters["its showing ms"] = worst.showing;
 }
 BENCHMARK(frameSpikes)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
