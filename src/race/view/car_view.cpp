@@ -18,13 +18,21 @@ constexpr Vec2 shadowOffset{-0.1F, -0.08F};
 constexpr int columns = CarDamage::vertsX;
 constexpr int rows = CarDamage::vertsY;
 
+// A shadow shows no crease, so it takes every other vertex of the body's grid: a quarter of the triangles. A software
+// renderer sets triangles up one at a time, and in a pile-up the dented cars' take it longer than all the scenery.
+constexpr int shadowStep = 2;
+static_assert((columns - 1) % shadowStep == 0 && (rows - 1) % shadowStep == 0);
+
+// The triangles of a grid made of every `step`th vertex of the body's, row after row.
+template <int step>
 constexpr auto gridIndices = [] {
-    std::array<int, (columns - 1) * (rows - 1) * 6> indices{};
+    constexpr int across = (columns - 1) / step + 1;
+    constexpr int down = (rows - 1) / step + 1;
+    std::array<int, (across - 1) * (down - 1) * 6> indices{};
     auto next = indices.begin();
-    for (int row = 0; row + 1 < rows; ++row) {
-        for (int column = 0; column + 1 < columns; ++column) {
-            for (const int corner : {0, 1, columns + 1, 0, columns + 1, columns})
-                *next++ = row * columns + column + corner;
+    for (int row = 0; row + 1 < down; ++row) {
+        for (int column = 0; column + 1 < across; ++column) {
+            for (const int corner : {0, 1, across + 1, 0, across + 1, across}) *next++ = row * across + column + corner;
         }
     }
     return indices;
@@ -61,12 +69,12 @@ Affine CarView::pictureToWorld() const {
 }
 
 void CarView::draw(Canvas& canvas) {
-    drawLivery(canvas, shadowOffset, colors::black.faded(0.42F));
-    drawLivery(canvas, {0, 0}, colors::white);
+    drawLivery(canvas, shadowOffset, colors::black.faded(0.42F), shadowStep);
+    drawLivery(canvas, {0, 0}, colors::white, 1);
     if (decal_) drawDecal(canvas);
 }
 
-void CarView::drawLivery(Canvas& canvas, Vec2 offset, Color tint) {
+void CarView::drawLivery(Canvas& canvas, Vec2 offset, Color tint, int step) {
     const Affine toWorld = Affine::translation(offset) * pictureToWorld();
     if (!canvas.sees(toWorld.bounds(picture))) return;
     const Texture* texture = sizedFor(livery_, canvas, picture.width);
@@ -74,11 +82,16 @@ void CarView::drawLivery(Canvas& canvas, Vec2 offset, Color tint) {
 
     const Affine bodyToWorld =
         Affine::translation(offset) * shownPose(object_) * car_.toWorld().inverse() * damage_->body.toWorld();
-    for (int index = 0; index < columns * rows; ++index) {
-        const Vec2 uv = Vec2{index % columns, index / columns} / Vec2{columns - 1, rows - 1};
-        mesh_[index] = {bodyToWorld * damage_->body.vertices()[index], tint, uv};
+    std::size_t used = 0;
+    for (int row = 0; row < rows; row += step) {
+        for (int column = 0; column < columns; column += step) {
+            const Vec2 uv = Vec2{column, row} / Vec2{columns - 1, rows - 1};
+            mesh_[used++] = {bodyToWorld * damage_->body.vertices()[row * columns + column], tint, uv};
+        }
     }
-    canvas.mesh(texture, mesh_, gridIndices);
+    const std::span<const Vertex> vertices(mesh_.data(), used);
+    if (step == 1) return canvas.mesh(texture, vertices, gridIndices<1>);
+    canvas.mesh(texture, vertices, gridIndices<shadowStep>);
 }
 
 void CarView::drawDecal(Canvas& canvas) const {

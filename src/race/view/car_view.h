@@ -25,7 +25,8 @@ public:
 private:
     // From the picture, 2 by 1 about its centre, to the world.
     Affine pictureToWorld() const;
-    void drawLivery(Canvas& canvas, Vec2 offset, Color tint);
+    // A dented body takes every `step`th vertex of its grid, 1 or shadowStep.
+    void drawLivery(Canvas& canvas, Vec2 offset, Color tint, int step);
     void drawDecal(Canvas& canvas) const;
 
     const Object& object_;
