@@ -106,12 +106,13 @@ public:
         return entry->second;
     }
 
-    // SDL_ttf's own kerning call misses the tables that these fonts use, so this asks how wide the pair is set.
+    // SDL_ttf's own kerning call misses the tables that these fonts use, so this asks how wide the pair is set. Each
+    // setting costs a shaping of the text, so a letter's own width is asked only once.
     float kerning(char left, char right) {
         const auto [entry, isNew] = kerning_.try_emplace(left << 8 | right);
         if (isNew && measuring_) {
             entry->second =
-                inSizes(framedWidth({left, right}) - framedWidth({left}) - framedWidth({right}) + framedWidth({}));
+                inSizes(framedWidth({left, right}) - framedWidth(left) - framedWidth(right) + framedNothing_);
         }
         return entry->second;
     }
@@ -144,11 +145,19 @@ private:
         return width;
     }
 
+    int framedWidth(char letter) {
+        const auto [entry, isNew] = framedLetters_.try_emplace(letter);
+        if (isNew) entry->second = framedWidth(std::string{letter});
+        return entry->second;
+    }
+
     FontHandle measuring_;
     FontHandle drawing_;
     int drawingSize_ = measuringSize;
     std::unordered_map<char32_t, Metrics> metrics_;
     std::unordered_map<int, float> kerning_;
+    std::unordered_map<char, int> framedLetters_;
+    int framedNothing_ = measuring_ ? framedWidth(std::string()) : 0;
 };
 
 Fonts::Fonts(const Resources& resources)
