@@ -379,13 +379,21 @@ int playAndKill(const fs::path& folder, int number, int steps, const std::functi
     return ended;
 }
 
+// Those after the top-up in which something is bought, won or booked. A sitting may end where it began, as when
+// what the cloud gives back is what was lost.
+std::vector<int> stepsThatChange(const std::vector<Step>& steps) {
+    constexpr int firstAfterTopUp = 2;
+    std::vector<int> changing;
+    for (int step = firstAfterTopUp; step < std::ssize(steps); ++step) {
+        if (steps[step].possessions != steps[step - 1].possessions) changing.push_back(step);
+    }
+    return changing;
+}
+
 // Mostly one in which something is bought or won, the starting of the game included.
 int chooseStep(const std::vector<Step>& steps, Random& random) {
-    constexpr int firstAfterTopUp = 2;
     std::vector<int> choices{random.range(0, std::ssize(steps))};
-    for (int step = firstAfterTopUp; step < std::ssize(steps); ++step) {
-        if (steps[step].possessions != steps[step - 1].possessions) choices.insert(choices.end(), 2, step);
-    }
+    for (const int step : stepsThatChange(steps)) choices.insert(choices.end(), 2, step);
     return random.pick(choices);
 }
 
@@ -400,7 +408,8 @@ TEST(Kills, LeaveASaveThatOpensWithEveryPurchaseAndRewardWholeOrNotBegun) {
     for (int number = firstVisit; number < firstVisit + kills; ++number) {
         const std::vector<Step> steps = rehearse(folder.path(), number);
         const int last = static_cast<int>(steps.size()) - 1;
-        ASSERT_NE(steps[last].possessions, steps[1].possessions) << "nothing was bought or won in visit " << number;
+        ASSERT_THAT(stepsThatChange(steps), testing::Not(testing::IsEmpty()))
+            << "nothing was bought or won in visit " << number;
 
         const int aim = chooseStep(steps, random);
         const int ended = playAndKill(folder.path(), number, aim, [&] {
