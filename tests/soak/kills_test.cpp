@@ -275,7 +275,7 @@ private:
         if (alt > 0 && offers("showGarageChangePaintPanel")) {
             tap("showGarageChangePaintPanel");
             // The paint that is worn already has no button.
-            if (offers("setAltPaint")) tap("setAltPaint", "Paint" + std::to_string(alt));
+            if (carLook(cars(), owned).alt != alt) tap("setAltPaint", "Paint" + std::to_string(alt));
         }
         if (random().range(0, 3) == 0 && offers("resetAllTransfers")) tap("resetAllTransfers");
     }
