@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogue/carsets.h"
+#include "engine/core/files.h"
 #include "monkey.h"
 #include "playtest/pilot.h"
 #include "rules/track_data.h"
@@ -47,6 +48,40 @@ bool isFinite(const RaceState& state) {
            finite(dashboard.revBar, dashboard.draftBar, state.player.wreckDamage, state.player.overspeed);
 }
 
+// Mods, whose cars are numbered, rated and driven as their makers please: the example's six, a pack of sixty on
+// open-wheel handling, and a list with a number twice, one out of range and entries left half filled.
+struct ModCarset {
+    std::string key;
+    std::string config;
+};
+
+std::string packOfSixty() {
+    std::string drivers;
+    for (int number = 0; number < 60; ++number) {
+        drivers += fmt::format(R"({}{{"carNum": {}, "carDriver": "Pack{}", "carRarity": {}}})", number ? "," : "",
+                               number * 3 % 100, number, 1 + number % topRarity);
+    }
+    return R"({"modName": "Pack", "modFolder": "pack", "modPhysics": "Indy", "drivers": [)" + drivers + "]}";
+}
+
+std::vector<ModCarset> modCarsets() {
+    return {
+        {"ridge",
+         readFile(canonical(buildFolder() / "content").parent_path() / "examples/ridge/ridge.json", 1 << 16).value()},
+        {"pack", packOfSixty()},
+        {"odd", R"({"modName": "Odd", "modFolder": "odd", "modPhysics": "v4cup", "drivers": [
+            {"carNum": 12, "carDriver": "Ames", "carTeam": "AAA", "carManufacturer": "FRD", "carRarity": 2},
+            {"carNum": 7, "carDriver": "Bell", "carRarity": 9}, {"carNum": 12, "carDriver": "Cole"},
+            {"carNum": 300, "carDriver": "Dunn"}, {"carNum": -2}, {"carDriver": "Eade", "carRarity": 0}]})"}};
+}
+
+std::vector<std::string> allCarsets(const std::vector<ModCarset>& mods) {
+    std::vector<std::string> keys;
+    for (const Carset& carset : builtInCarsets()) keys.emplace_back(carset.key);
+    for (const ModCarset& mod : mods) keys.push_back(mod.key);
+    return keys;
+}
+
 std::vector<std::string_view> raceableCircuits() {
     std::vector<std::string_view> codes;
     for (const Circuit& circuit : TrackData::circuits()) {
@@ -60,10 +95,14 @@ std::vector<std::string_view> raceableCircuits() {
 std::string chooseRaceOfNumber(RaceRig& rig, int number) {
     const auto inTurn = [number](const auto& choices) { return choices[number % choices.size()]; };
     Random random(number);
-    const Carset carset = inTurn(builtInCarsets());
+    const std::vector<ModCarset> mods = modCarsets();
+    for (const ModCarset& mod : mods) rig.modsFolder.write(mod.key + "/" + mod.key + ".json", mod.config);
+    rig.mods.invalidate();
+    const std::string carset = inTurn(allCarsets(mods));
+    const std::vector<CarId> cars = rig.cars.getCars(carset);
     const RaceChoice choice{.circuit = std::string(inTurn(raceableCircuits())),
-                            .carset = std::string(carset.key),
-                            .car = carset.cars[random.range(0, static_cast<int>(carset.cars.size()))].number,
+                            .carset = carset,
+                            .car = random.pick(cars).number,
                             .aiLevel = random.range(0, 16),
                             .wreckFreq = random.range(1, 4)};
     rig.choose(choice);
