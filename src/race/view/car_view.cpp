@@ -8,6 +8,7 @@
 #include "race/effects/car_damage.h"
 #include "race/state/car_state.h"
 #include "race/track_geometry.h"
+#include "race/view/body_mesh.h"
 #include "ui_kit/car_picture.h"
 
 namespace corvane {
@@ -21,22 +22,13 @@ constexpr int rows = CarDamage::vertsY;
 // A shadow shows no crease, so it takes every other vertex of the body's grid: a quarter of the triangles. A software
 // renderer sets triangles up one at a time, and in a pile-up the dented cars' take it longer than all the scenery.
 constexpr int shadowStep = 2;
-static_assert((columns - 1) % shadowStep == 0 && (rows - 1) % shadowStep == 0);
+static_assert((columns - 1) % (2 * shadowStep) == 0 && (rows - 1) % (2 * shadowStep) == 0,
+              "either grid must be made of whole blocks of 2 by 2 cells");
 
-// The triangles of a grid made of every `step`th vertex of the body's, row after row.
-template <int step>
-constexpr auto gridIndices = [] {
-    constexpr int across = (columns - 1) / step + 1;
-    constexpr int down = (rows - 1) / step + 1;
-    std::array<int, (across - 1) * (down - 1) * 6> indices{};
-    auto next = indices.begin();
-    for (int row = 0; row + 1 < down; ++row) {
-        for (int column = 0; column + 1 < across; ++column) {
-            for (const int corner : {0, 1, across + 1, 0, across + 1, across}) *next++ = row * across + column + corner;
-        }
-    }
-    return indices;
-}();
+static_assert(CarView::meshIndexCount == (columns - 1) * (rows - 1) * 6);
+
+// How far, in pixels, a dented body may be drawn from its true shape where that saves triangles: too little to see.
+constexpr float bodyTolerance = 0.5F;
 
 void drawFlat(Canvas& canvas, const Texture* texture, const Affine& map, const Rect& rect, Color tint) {
     const Vertex corners[] = {{map * rect.position(), tint, {0, 0}},
@@ -89,9 +81,11 @@ void CarView::drawLivery(Canvas& canvas, Vec2 offset, Color tint, int step) {
             mesh_[used++] = {bodyToWorld * damage_->body.vertices()[row * columns + column], tint, uv};
         }
     }
-    const std::span<const Vertex> vertices(mesh_.data(), used);
-    if (step == 1) return canvas.mesh(texture, vertices, gridIndices<1>);
-    canvas.mesh(texture, vertices, gridIndices<shadowStep>);
+    const std::span<Vertex> vertices(mesh_.data(), used);
+    const int across = (columns - 1) / step + 1;
+    const int down = (rows - 1) / step + 1;
+    canvas.mesh(texture, vertices,
+                bodyMesh(vertices, across, down, bodyTolerance / canvas.toPixels().scale(), meshIndices_));
 }
 
 void CarView::drawDecal(Canvas& canvas) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
@@ -16,6 +17,9 @@ struct CarState;
 // Draws one car in the world: its livery on its dented body, its decal and its shadow. Its arguments must outlive it.
 class CarView {
 public:
+    // Six for each cell of the body's grid.
+    static constexpr int meshIndexCount = 16 * 8 * 6;
+
     CarView(const Object& object, const CarState& car, const DriverNames& cars);
 
     const TexturePtr& livery() const { return livery_; }
@@ -35,6 +39,7 @@ private:
     TexturePtr livery_;
     TexturePtr decal_;
     std::vector<Vertex> mesh_;
+    std::array<int, meshIndexCount> meshIndices_{};
 };
 
 }  // namespace corvane
