@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene.h"
 #include "race/view/enviro_movement.h"
@@ -104,6 +105,22 @@ TEST_F(RaceViewTest, AWreckOffersTheRestart) {
     ASSERT_EQ(drive(Style::Idle).status, RaceStatus::Caution);
     game->tap("CautionRestart");
     EXPECT_EQ(race().status(), RaceStatus::Running);
+}
+
+// Drawing some forty new letters took a frame twice as long as the others, in the middle of the wreck.
+TEST_F(RaceViewTest, TheFirstCautionDrawsNoNewLetters) {
+    startRace();
+    Fonts& fonts = game->engine().fonts();
+    game->engine().draw();
+    wreckPlayer();
+    std::size_t known = 0;
+    for (int frame = 0; frame < 60 * 60 && race().status() != RaceStatus::Caution; ++frame) {
+        game->runFrame();
+        known = fonts.glyphCount();
+        game->engine().draw();
+    }
+    ASSERT_EQ(race().status(), RaceStatus::Caution);
+    EXPECT_EQ(fonts.glyphCount(), known);
 }
 
 TEST_F(RaceViewTest, TheWorldHasNoEdgeAtAnyRollOrWindowShape) {

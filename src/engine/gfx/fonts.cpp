@@ -202,6 +202,10 @@ const Fonts::Glyph& Fonts::glyph(Font font, char32_t character, int pixelSize) {
     return entry->second;
 }
 
+std::size_t Fonts::glyphCount() const {
+    return atlas_->glyphs.size();
+}
+
 void Fonts::trimAtlas() {
     if (atlas_->pageCount() > mostPages) atlas_ = std::make_unique<Atlas>();
 }

@@ -52,6 +52,8 @@ public:
     TextLayout layout(std::string_view text, const TextStyle& style, Vec2 box);
 
     const Glyph& glyph(Font font, char32_t character, int pixelSize);
+    // Of every font and size, since the atlas was last started afresh.
+    std::size_t glyphCount() const;
     // Starts the atlas afresh once it has grown large. Only between frames.
     void trimAtlas();
 

@@ -1,3 +1,6 @@
+#include "engine/engine.h"
+#include "engine/gfx/canvas.h"
+#include "engine/scene/scene.h"
 #include "race/race_buttons.h"
 #include "race/state/race_state.h"
 #include "race/view/race_hud.h"
@@ -20,6 +23,27 @@ Node<Widget> card(std::string name, std::string_view title, Color color, AnyNode
         .background({.fill = look::ground.faded(0.3F)});
 }
 
+// Draws what it holds once, into a list that is never shown, so that each letter is in the atlas before it is needed.
+class WarmUp : public Widget {
+public:
+    bool done() const { return done_; }
+
+protected:
+    void draw(Canvas& canvas) override {
+        if (std::exchange(done_, true)) return;
+        Engine& engine = scene().engine();
+        const Screen& screen = engine.screen();
+        DrawList unseen;
+        unseen.clear(screen.width, screen.height, {});
+        Canvas scratch(unseen, engine.fonts(), screen.pixelsPerUnit());
+        scratch.transform(scratch.toPixels().inverse() * canvas.toPixels());
+        Widget::draw(scratch);
+    }
+
+private:
+    bool done_ = false;
+};
+
 class RacePanels : public Widget {
 public:
     RacePanels(const RaceState& race, RaceButtons& buttons) : race_(race), buttons_(buttons) {
@@ -34,6 +58,7 @@ public:
                    .bind(pause_));
         if (race.challenge) addGoals();
         append(stack().bind(standstill_));
+        addWarmUp();
         add<EachFrame>([this] { refresh(); });
     }
 
@@ -59,7 +84,38 @@ private:
         }
     }
 
+    // One card of each kind, with every letter that its changing texts can hold, drawn once where nobody sees it.
+    void addWarmUp() {
+        WarmUp& cards = append(std::make_unique<WarmUp>());
+        cards.interactive = false;
+        warmUp_ = &cards;
+        cards.append(card("", "Paused", look::ink, wayOn("", "Resume", &RaceButtons::unpauseGame),
+                          wayOn("", "Quit Race", &RaceButtons::quitRace, Emphasis::Plain)));
+        // Short enough not to be shrunk, which would draw them at another size.
+        const CautionSummary samples[] = {{.carsInvolved = "0123456789", .wreckDamage = "Damage? (0123456789%)"},
+                                          {.carsInvolved = "Cars Involved", .wreckDamage = "Blown Engine Heavy"},
+                                          {.carsInvolved = "Race Over", .wreckDamage = "Minor Scrapes None"}};
+        for (const CautionSummary& sample : samples) {
+            for (const std::string_view title : {"Caution", "Retired"})
+                cards.append(summaryCard(title, sample, wayOn("", "Restart", &RaceButtons::restartRace)));
+        }
+        cards.append(finish("P0123456789"));
+        if (race_.challenge) {
+            cards.append(card("", "Challenge Complete", look::good, wayOn("", "Continue", &RaceButtons::endChallenge)));
+            cards.append(lostCard());
+        }
+        forgetNames(cards);
+    }
+
+    // Tests and the test driver find the real cards by their names.
+    static void forgetNames(Widget& widget) {
+        widget.name.clear();
+        for (Widget* child : widget.widgets()) forgetNames(*child);
+    }
+
     void refresh() {
+        // The first card of a race would otherwise spend a frame drawing its letters, in the middle of a wreck.
+        if (warmUp_ && warmUp_->done()) std::exchange(warmUp_, nullptr)->destroy();
         for (std::size_t index = 0; index < goals_.size(); ++index) {
             const ChallengeRow& criterion = race_.challenge->rows[index];
             Goal& goal = goals_[index];
@@ -91,33 +147,37 @@ private:
             case RaceStatus::Caution:
                 return cautionSummary("Caution", wayOn("CautionRestart", "Restart", &RaceButtons::restartRace));
             case RaceStatus::Retired: return cautionSummary("Retired", results());
-            case RaceStatus::Finished: return finish();
+            case RaceStatus::Finished: return finish("P" + std::to_string(race_.order.position + 1));
             case RaceStatus::Won:
                 return card("ChallengeWon", "Challenge Complete", look::good,
                             wayOn("endChallenge", "Continue", &RaceButtons::endChallenge));
-            case RaceStatus::Lost:
-                return card("ChallengeLost", "Challenge Failed", look::bad,
-                            label(race_.challenge->endMessage, look::body.wrapped()).name("ChallengeEndMessage"),
-                            wayOn("retryChallenge", "Retry", &RaceButtons::retryChallenge),
-                            wayOn("quitChallenge", "Quit", &RaceButtons::quitChallenge, Emphasis::Plain));
+            case RaceStatus::Lost: return lostCard();
         }
         return stack();
+    }
+
+    Node<Widget> lostCard() {
+        return card("ChallengeLost", "Challenge Failed", look::bad,
+                    label(race_.challenge->endMessage, look::body.wrapped()).name("ChallengeEndMessage"),
+                    wayOn("retryChallenge", "Retry", &RaceButtons::retryChallenge),
+                    wayOn("quitChallenge", "Quit", &RaceButtons::quitChallenge, Emphasis::Plain));
     }
 
     Node<Button> results() { return wayOn("showResults", "Results", &RaceButtons::showResults); }
 
     Node<Widget> cautionSummary(std::string_view title, Node<Button> next) {
-        const CautionSummary& summary = *race_.cautionSummary;
+        return summaryCard(title, *race_.cautionSummary, std::move(next));
+    }
+
+    static Node<Widget> summaryCard(std::string_view title, const CautionSummary& summary, Node<Button> next) {
         return card("CautionMenu", title, look::accent, label(summary.carsInvolved, look::strong).name("CarsInvolved"),
                     label(summary.wreckDamage, look::body).name("WreckDamage").active(!summary.wreckDamage.empty()),
                     std::move(next));
     }
 
-    Node<Widget> finish() {
+    Node<Widget> finish(std::string place) {
         return row({.padding = {64, 60, 64, 36}, .align = Align::End},
-                   label("P" + std::to_string(race_.order.position + 1), look::figure.sized(180).colored(placeYellow))
-                       .shadow(4)
-                       .height(190),
+                   label(std::move(place), look::figure.sized(180).colored(placeYellow)).shadow(4).height(190),
                    spacer(), results().size(300, 84).margin({0, 0, 0, 30}))
             .background({.fill = look::ground.faded(0), .fadeTo = look::ground.faded(0.95F)})
             .place(Align::Stretch, Align::End);
@@ -129,6 +189,7 @@ private:
     std::vector<Goal> goals_;
     Widget* pause_ = nullptr;
     Widget* standstill_ = nullptr;
+    WarmUp* warmUp_ = nullptr;
 };
 
 }  // namespace
