@@ -48,6 +48,11 @@ PointerEvent::Phase phaseOf(Uint32 type) {
     return type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP ? PointerEvent::Phase::Up : PointerEvent::Phase::Move;
 }
 
+// Software OpenGL sets each triangle up on this thread, but fills none before it is flushed. Handing over the opaque
+// ground, which is most of the pixels, as soon as it is sent, and then every so many triangles, lets its filling
+// threads work while this one sets up the rest: in a pile-up most of a frame is spent here.
+constexpr int trianglesBetweenFlushes = 1500;
+
 SDL_BlendMode blendModeOf(Blend blend) {
     return blend == Blend::Add ? SDL_BLENDMODE_ADD : blend == Blend::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
@@ -90,7 +95,11 @@ std::unique_ptr<Window> Window::open(const char* title, Screen size) {
     }
     SDL_SetWindowMinimumSize(window, smallestWindow.width, smallestWindow.height);
     SDL_ShowWindow(window);
-    return std::unique_ptr<Window>(new Window(window, renderer));
+    auto made = std::unique_ptr<Window>(new Window(window, renderer));
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name == std::string_view("opengl"))
+        made->flushOpenGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    return made;
 }
 
 Window::~Window() {
@@ -188,8 +197,18 @@ void Window::show(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g, list.background.b, 255);
     SDL_RenderClear(renderer_);
 
+    bool ground = true;
+    int unflushed = 0;
     for (const DrawList::Batch& batch : list.batches) {
+        if (flushOpenGl_ &&
+            ((ground && batch.blend != Blend::Opaque && unflushed > 0) || unflushed >= trianglesBetweenFlushes)) {
+            SDL_RenderFlush(renderer_);
+            flushOpenGl_();
+            unflushed = 0;
+        }
+        ground = ground && batch.blend == Blend::Opaque;
         if (batch.indexCount == 0 || batch.clip.empty()) continue;
+        unflushed += batch.indexCount / 3;
         const SDL_Rect clip{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
                             static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height)};
         SDL_RenderSetClipRect(renderer_, &clip);

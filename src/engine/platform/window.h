@@ -48,6 +48,7 @@ private:
     SDL_Renderer* renderer_;
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point frameDue_ = lastFrame_;
+    void (*flushOpenGl_)() = nullptr;  // with SDL's OpenGL renderer
 };
 
 }  // namespace corvane
