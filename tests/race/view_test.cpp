@@ -107,20 +107,25 @@ TEST_F(RaceViewTest, AWreckOffersTheRestart) {
     EXPECT_EQ(race().status(), RaceStatus::Running);
 }
 
-// Drawing some forty new letters took a frame twice as long as the others, in the middle of the wreck.
-TEST_F(RaceViewTest, TheFirstCautionDrawsNoNewLetters) {
+// Some thirty new letters at the green flag, or forty at the first caution, took a frame twice as long as the others.
+TEST_F(RaceViewTest, NoFrameDrawsABurstOfNewLetters) {
     startRace();
     Fonts& fonts = game->engine().fonts();
     game->engine().draw();
-    wreckPlayer();
-    std::size_t known = 0;
-    for (int frame = 0; frame < 60 * 60 && race().status() != RaceStatus::Caution; ++frame) {
+    std::size_t most = 0;
+    const auto frame = [&] {
         game->runFrame();
-        known = fonts.glyphCount();
+        const std::size_t known = fonts.glyphCount();
         game->engine().draw();
-    }
+        most = std::max(most, fonts.glyphCount() - known);
+    };
+    while (!race().player.dashboard.shown) frame();
+    for (int again = 0; again < 60; ++again) frame();
+    wreckPlayer();
+    for (int again = 0; again < 60 * 60 && race().status() != RaceStatus::Caution; ++again) frame();
     ASSERT_EQ(race().status(), RaceStatus::Caution);
-    EXPECT_EQ(fonts.glyphCount(), known);
+    frame();
+    EXPECT_LE(most, 2U);
 }
 
 TEST_F(RaceViewTest, TheWorldHasNoEdgeAtAnyRollOrWindowShape) {

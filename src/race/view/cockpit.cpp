@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/ui/warm_up.h"
 #include "race/race_buttons.h"
 #include "race/state/race_state.h"
 #include "race/view/race_hud.h"
@@ -13,6 +14,12 @@ using namespace ui;
 constexpr float cockpitPadding = 12;
 constexpr float controlSize = cockpitHeight - cockpitPadding;
 constexpr float smallButtonSize = 48;
+// Of the readouts' letters.
+constexpr float speedSize = 36;
+constexpr float readoutSize = 22;
+constexpr float tempSize = 18;
+constexpr float draftSize = 16;
+constexpr float timingSize = 32;
 constexpr Color tempAmber = Color::rgb(0xFFC800);
 constexpr Color tempRed = Color::rgb(0xFF0000);
 constexpr BoxStyle controlPlate{
@@ -76,7 +83,7 @@ Node<Button> smallButton(std::string name, std::string_view iconName, std::funct
         .onClick(std::move(action));
 }
 
-Node<Label> figure(Label*& part, float width, float size = 22) {
+Node<Label> figure(Label*& part, float width, float size = readoutSize) {
     return label("", look::figure.sized(size)).size(width, size + 6).bind(part);
 }
 
@@ -96,6 +103,12 @@ public:
                     .bind(dashboard_),
                 smallButton("HUDOpener", "gauge", toggle).place(Align::Center, Align::End).active(false).bind(opener_))
                 .bind(all_));
+        // The dashboard comes at the green flag, with some thirty letters at once.
+        WarmUp& unseen = append(std::make_unique<WarmUp>());
+        for (const float size : {speedSize, readoutSize, tempSize, draftSize, timingSize}) {
+            for (const char* text : {"SPD GEAR NO RPM TEMP", "LAP BEST DLT N/A DRAFT", "0123456789 .+-"})
+                unseen.hold(label(text, look::figure.sized(size)));
+        }
         add<EachFrame>([this] { refresh(); });
     }
 
@@ -107,10 +120,10 @@ private:
 
     Node<Widget> enginePage() {
         return column({.gap = 3}, progressBar().name("RevBar").height(10).bind(revBar_),
-                      row({.align = Align::Center}, figure(speed_.label, 200, 36), figure(gear_.label, 110),
+                      row({.align = Align::Center}, figure(speed_.label, 200, speedSize), figure(gear_.label, 110),
                           figure(revs_.label, 110)),
-                      row({.gap = 8, .align = Align::Center}, figure(temp_.label, 110, 18).name("Temp"),
-                          label("DRAFT", look::figure.sized(16).colored(look::mutedInk)),
+                      row({.gap = 8, .align = Align::Center}, figure(temp_.label, 110, tempSize).name("Temp"),
+                          label("DRAFT", look::figure.sized(draftSize).colored(look::mutedInk)),
                           progressBar(0, look::good).height(8).grow().bind(draftBar_)))
             .name("HUDScreen1")
             .bind(enginePage_);
@@ -118,7 +131,7 @@ private:
 
     Node<Widget> timingPage() {
         return column({.gap = 4, .justify = Align::Center},
-                      row(figure(timingSpeed_.label, 230, 32), figure(lap_.label, 190, 32)),
+                      row(figure(timingSpeed_.label, 230, timingSize), figure(lap_.label, 190, timingSize)),
                       row(figure(best_.label, 230), figure(delta_.label, 190)))
             .name("HUDScreen2")
             .active(false)

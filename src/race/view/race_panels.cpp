@@ -1,6 +1,4 @@
-#include "engine/engine.h"
-#include "engine/gfx/canvas.h"
-#include "engine/scene/scene.h"
+#include "engine/ui/warm_up.h"
 #include "race/race_buttons.h"
 #include "race/state/race_state.h"
 #include "race/view/race_hud.h"
@@ -22,27 +20,6 @@ Node<Widget> card(std::string name, std::string_view title, Color color, AnyNode
         .name(std::move(name))
         .background({.fill = look::ground.faded(0.3F)});
 }
-
-// Draws what it holds once, into a list that is never shown, so that each letter is in the atlas before it is needed.
-class WarmUp : public Widget {
-public:
-    bool done() const { return done_; }
-
-protected:
-    void draw(Canvas& canvas) override {
-        if (std::exchange(done_, true)) return;
-        Engine& engine = scene().engine();
-        const Screen& screen = engine.screen();
-        DrawList unseen;
-        unseen.clear(screen.width, screen.height, {});
-        Canvas scratch(unseen, engine.fonts(), screen.pixelsPerUnit());
-        scratch.transform(scratch.toPixels().inverse() * canvas.toPixels());
-        Widget::draw(scratch);
-    }
-
-private:
-    bool done_ = false;
-};
 
 class RacePanels : public Widget {
 public:
@@ -84,38 +61,28 @@ private:
         }
     }
 
-    // One card of each kind, with every letter that its changing texts can hold, drawn once where nobody sees it.
+    // One card of each kind, with every letter that its changing texts can hold: the first caution would otherwise
+    // draw some forty new letters in the middle of the wreck.
     void addWarmUp() {
         WarmUp& cards = append(std::make_unique<WarmUp>());
-        cards.interactive = false;
-        warmUp_ = &cards;
-        cards.append(card("", "Paused", look::ink, wayOn("", "Resume", &RaceButtons::unpauseGame),
-                          wayOn("", "Quit Race", &RaceButtons::quitRace, Emphasis::Plain)));
+        cards.hold(card("", "Paused", look::ink, wayOn("", "Resume", &RaceButtons::unpauseGame),
+                        wayOn("", "Quit Race", &RaceButtons::quitRace, Emphasis::Plain)));
         // Short enough not to be shrunk, which would draw them at another size.
         const CautionSummary samples[] = {{.carsInvolved = "0123456789", .wreckDamage = "Damage? (0123456789%)"},
                                           {.carsInvolved = "Cars Involved", .wreckDamage = "Blown Engine Heavy"},
                                           {.carsInvolved = "Race Over", .wreckDamage = "Minor Scrapes None"}};
         for (const CautionSummary& sample : samples) {
             for (const std::string_view title : {"Caution", "Retired"})
-                cards.append(summaryCard(title, sample, wayOn("", "Restart", &RaceButtons::restartRace)));
+                cards.hold(summaryCard(title, sample, wayOn("", "Restart", &RaceButtons::restartRace)));
         }
-        cards.append(finish("P0123456789"));
+        cards.hold(finish("P0123456789"));
         if (race_.challenge) {
-            cards.append(card("", "Challenge Complete", look::good, wayOn("", "Continue", &RaceButtons::endChallenge)));
-            cards.append(lostCard());
+            cards.hold(card("", "Challenge Complete", look::good, wayOn("", "Continue", &RaceButtons::endChallenge)));
+            cards.hold(lostCard());
         }
-        forgetNames(cards);
-    }
-
-    // Tests and the test driver find the real cards by their names.
-    static void forgetNames(Widget& widget) {
-        widget.name.clear();
-        for (Widget* child : widget.widgets()) forgetNames(*child);
     }
 
     void refresh() {
-        // The first card of a race would otherwise spend a frame drawing its letters, in the middle of a wreck.
-        if (warmUp_ && warmUp_->done()) std::exchange(warmUp_, nullptr)->destroy();
         for (std::size_t index = 0; index < goals_.size(); ++index) {
             const ChallengeRow& criterion = race_.challenge->rows[index];
             Goal& goal = goals_[index];
@@ -189,7 +156,6 @@ private:
     std::vector<Goal> goals_;
     Widget* pause_ = nullptr;
     Widget* standstill_ = nullptr;
-    WarmUp* warmUp_ = nullptr;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/resources.h"
+#include "engine/ui/warm_up.h"
 #include "race/state/race_state.h"
 #include "race/view/race_hud.h"
 #include "ui_kit/kit.h"
@@ -72,6 +73,14 @@ public:
             ticker_->append(make<BoardRow>().alpha(0.7F))
                 .show(retired.place, retired.look, resources.texture(numberDecalName(retired.look.number)),
                       fmt::format("DNF - LAP {}", retired.lap));
+        }
+        // As the order changes, a frame would otherwise draw a name's or a gap's new letters.
+        WarmUp& unseen = append(std::make_unique<WarmUp>());
+        unseen.hold(label("FINAL LAP OVERTIME OF 0123456789", look::figure));
+        constexpr std::string_view gaps[] = {"+0.123", "+4.567", "+8.9", "DNF - LAP"};
+        for (std::size_t place = 0; place < race.field.size(); ++place) {
+            unseen.hold(make<BoardRow>())
+                .show(static_cast<int>(place), race.field[place].look, decals_[place], gaps[place % std::size(gaps)]);
         }
         add<EachFrame>([this] { refresh(); });
     }

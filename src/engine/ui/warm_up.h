@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace corvane {
+
+// Draws what it holds once, into a picture that nobody sees, and then leaves. Each letter of it is then in the atlas
+// before the frame that first shows it: drawing a few dozen new ones at once makes a frame twice as long as the
+// others. It takes no taps, and what it holds keeps no names, so that nothing finds it instead of the real thing.
+class WarmUp : public Widget {
+public:
+    WarmUp();
+
+    template <class Node>
+    auto& hold(Node&& node) {
+        auto& held = append(std::forward<Node>(node));
+        forgetNames(held);
+        return held;
+    }
+
+protected:
+    void draw(Canvas& canvas) override;
+
+private:
+    static void forgetNames(Widget& widget);
+
+    bool done_ = false;
+};
+
+}  // namespace corvane
