@@ -75,6 +75,12 @@ std::unique_ptr<Window> Window::open(const char* title, Screen size) {
     // that the game never shows. The fixed pipeline draws the very same pixels, and software OpenGL then holds 10 MB
     // less.
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    // Software OpenGL fills with a thread for each core, and a frame is done when the last of them is. This thread
+    // sets the next triangles up meanwhile and the sound mixes on another, so with every core taken now and then a
+    // filling thread loses its core in the middle of a frame, which then takes twice as long. A player's own count
+    // stands.
+    if (const unsigned cores = std::thread::hardware_concurrency(); cores > 2 && !SDL_getenv("LP_NUM_THREADS"))
+        SDL_setenv("LP_NUM_THREADS", std::to_string(cores - 2).c_str(), 0);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
