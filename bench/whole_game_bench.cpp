@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -86,6 +87,22 @@ struct FrameTimes {
     double total() const { return game + drawing + showing; }
 };
 
+// Frames that take more than twice the median of the second before them: a player feels those as a stall, where a
+// scene that grows busy makes its frames longer one by one. In the order they were shown.
+std::ptrdiff_t hitches(const std::vector<FrameTimes>& frames) {
+    constexpr std::size_t second = 60;
+    std::vector<double> before;
+    std::ptrdiff_t count = 0;
+    for (std::size_t frame = second; frame < frames.size(); ++frame) {
+        before.clear();
+        for (std::size_t earlier = frame - second; earlier < frame; ++earlier)
+            before.push_back(frames[earlier].total());
+        std::ranges::nth_element(before, before.begin() + second / 2);
+        if (frames[frame].total() > 2 * before[second / 2]) ++count;
+    }
+    return count;
+}
+
 // Every frame of a race with line crossings, commentary and a pile-up. Target: none takes twice the median. The worst
 // frame's number and phases tell what to look at.
 void frameSpikes(benchmark::State& state) {
@@ -111,6 +128,7 @@ void frameSpikes(benchmark::State& state) {
             frame.showing = since(start);
         }
     }
+    state.counters["over twice the second before"] = static_cast<double>(hitches(frames));
     std::ranges::sort(frames, {}, &FrameTimes::total);
     const FrameTimes& worst = frames.back();
     const double median = frames[frames.size() / 2].total();
