@@ -4,25 +4,25 @@
 #include "engine/gfx/canvas.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 namespace corvane {
 
 WarmUp::WarmUp() {
     interactive = false;
-    add<EachFrame>([this] {
-        if (done_) destroy();
-    });
+    add<EachFrame>([this] { drawUnseen(); });
 }
 
-void WarmUp::draw(Canvas& canvas) {
-    if (std::exchange(done_, true)) return;
+void WarmUp::drawUnseen() {
     Engine& engine = scene().engine();
+    scene().ui().layOut();
     const Screen& screen = engine.screen();
     DrawList unseen;
     unseen.clear(screen.width, screen.height, {});
-    Canvas scratch(unseen, engine.fonts(), screen.pixelsPerUnit());
-    scratch.transform(scratch.toPixels().inverse() * canvas.toPixels());
-    Widget::draw(scratch);
+    Canvas canvas(unseen, engine.fonts(), screen.pixelsPerUnit());
+    canvas.transform(toScreen());
+    Widget::draw(canvas);
+    destroy();
 }
 
 void WarmUp::forgetNames(Widget& widget) {

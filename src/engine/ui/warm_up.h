@@ -4,9 +4,9 @@
 
 namespace corvane {
 
-// Draws what it holds once, into a picture that nobody sees, and then leaves. Each letter of it is then in the atlas
-// before the frame that first shows it: drawing a few dozen new ones at once makes a frame twice as long as the
-// others. It takes no taps, and what it holds keeps no names, so that nothing finds it instead of the real thing.
+// Draws what it holds once, as its scene opens, into a picture that nobody sees, and leaves. Each letter of it is then
+// in the atlas before the frame that first shows it: drawing a few dozen new ones at once makes a frame twice as long
+// as the others. What it holds keeps no names, so that nothing finds it instead of the real thing.
 class WarmUp : public Widget {
 public:
     WarmUp();
@@ -19,12 +19,11 @@ public:
     }
 
 protected:
-    void draw(Canvas& canvas) override;
+    void draw(Canvas&) override {}
 
 private:
     static void forgetNames(Widget& widget);
-
-    bool done_ = false;
+    void drawUnseen();
 };
 
 }  // namespace corvane
