@@ -36,6 +36,7 @@ TexturePtr Resources::texture(std::string_view name) {
         const auto bytes = file ? readFile(*file, largestPictureFile) : std::nullopt;
         auto image = bytes ? decodePng(*bytes) : std::nullopt;
         if (!image) return nullptr;
+        ++decoded_;
         found = textures_.emplace(name, Cached{std::make_shared<Texture>(std::move(*image))}).first;
     }
     found->second.lastUse = ++uses_;

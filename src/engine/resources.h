@@ -22,6 +22,8 @@ public:
 
     // Loaded on first use. Null when the picture is missing or cannot be decoded.
     TexturePtr texture(std::string_view name);
+    // Pictures decoded so far, again when forgotten and needed again.
+    std::uint64_t decoded() const { return decoded_; }
 
     // Forgets the longest unused pictures that nobody holds, down to a small budget.
     void trim();
@@ -35,6 +37,7 @@ private:
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, Cached, std::less<>> textures_;
     std::uint64_t uses_ = 0;
+    std::uint64_t decoded_ = 0;
 };
 
 }  // namespace corvane

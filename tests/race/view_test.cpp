@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "engine/engine.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/image.h"
+#include "engine/resources.h"
 #include "engine/scene/scene.h"
 #include "race/view/enviro_movement.h"
 #include "race/view/race_hud.h"
@@ -107,17 +109,21 @@ TEST_F(RaceViewTest, AWreckOffersTheRestart) {
     EXPECT_EQ(race().status(), RaceStatus::Running);
 }
 
-// Some thirty new letters at the green flag, or forty at the first caution, took a frame twice as long as the others.
-TEST_F(RaceViewTest, NoFrameDrawsABurstOfNewLetters) {
+// Some thirty new letters and six pictures at the green flag, or forty letters at the first caution, took a frame
+// twice as long as the others.
+TEST_F(RaceViewTest, NoFrameAfterTheFirstDecodesAPictureOrDrawsABurstOfLetters) {
     startRace();
-    Fonts& fonts = game->engine().fonts();
-    game->engine().draw();
-    std::size_t most = 0;
+    Engine& engine = game->engine();
+    engine.draw();
+    std::size_t mostLetters = 0;
+    std::uint64_t laterPictures = 0;
     const auto frame = [&] {
         game->runFrame();
-        const std::size_t known = fonts.glyphCount();
-        game->engine().draw();
-        most = std::max(most, fonts.glyphCount() - known);
+        const std::size_t letters = engine.fonts().glyphCount();
+        const std::uint64_t pictures = engine.resources().decoded();
+        engine.draw();
+        mostLetters = std::max(mostLetters, engine.fonts().glyphCount() - letters);
+        laterPictures += engine.resources().decoded() - pictures;
     };
     while (!race().player.dashboard.shown) frame();
     for (int again = 0; again < 60; ++again) frame();
@@ -125,7 +131,8 @@ TEST_F(RaceViewTest, NoFrameDrawsABurstOfNewLetters) {
     for (int again = 0; again < 60 * 60 && race().status() != RaceStatus::Caution; ++again) frame();
     ASSERT_EQ(race().status(), RaceStatus::Caution);
     frame();
-    EXPECT_LE(most, 2U);
+    EXPECT_LE(mostLetters, 2U);
+    EXPECT_EQ(laterPictures, 0U);
 }
 
 TEST_F(RaceViewTest, TheWorldHasNoEdgeAtAnyRollOrWindowShape) {

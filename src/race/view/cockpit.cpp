@@ -103,8 +103,10 @@ public:
                     .bind(dashboard_),
                 smallButton("HUDOpener", "gauge", toggle).place(Align::Center, Align::End).active(false).bind(opener_))
                 .bind(all_));
-        // The dashboard comes at the green flag, with some thirty letters at once.
+        // The dashboard and the controls come at the green flag, with some thirty letters and six pictures at once.
         WarmUp& unseen = append(std::make_unique<WarmUp>());
+        unseen.hold(controls(buttons));
+        for (const char* picture : {"stopwatch", "down", "gauge"}) unseen.hold(icon(picture, 24));
         for (const float size : {speedSize, readoutSize, tempSize, draftSize, timingSize}) {
             for (const char* text : {"SPD GEAR NO RPM TEMP", "LAP BEST DLT N/A DRAFT", "0123456789 .+-"})
                 unseen.hold(label(text, look::figure.sized(size)));

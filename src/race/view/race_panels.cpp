@@ -79,6 +79,7 @@ private:
         if (race_.challenge) {
             cards.hold(card("", "Challenge Complete", look::good, wayOn("", "Continue", &RaceButtons::endChallenge)));
             cards.hold(lostCard());
+            cards.hold(icon("tick", 22));
         }
     }
 
