@@ -42,7 +42,7 @@ BENCHMARK(openGarage)->Unit(benchmark::kMillisecond)->Iterations(10);
 void scrollGarage(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const bool shown = state.range(0) == 1;
-    const auto window = shown ? Window::open("Corvane") : nullptr;
+    const auto window = shown ? Window::open("Corvane", Screen{}) : nullptr;
     if (shown && !window) return state.SkipWithError("no display");
     const test::TempFolder folder;
     playtest::Driver game({.programFolder = test::buildFolder(), .dataFolder = folder.path()});

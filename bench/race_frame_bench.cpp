@@ -12,7 +12,7 @@ namespace {
 // window too (target 12 ms). Without a display, set SDL_VIDEODRIVER=offscreen.
 void raceFrame(benchmark::State& state) {
     const bool shown = state.range(0) == 1;
-    const auto window = shown ? Window::open("Corvane") : nullptr;
+    const auto window = shown ? Window::open("Corvane", Screen{}) : nullptr;
     if (shown && !window) return state.SkipWithError("no display");
     const test::TempFolder folder;
     playtest::Driver driver({.programFolder = test::buildFolder(), .dataFolder = folder.path()});

@@ -40,7 +40,7 @@ struct ShownGame {
         show();
     }
 
-    std::unique_ptr<Window> window = Window::open("Corvane");
+    std::unique_ptr<Window> window = Window::open("Corvane", Screen{});
     test::TempFolder folder;
     playtest::Driver driver{
         {.programFolder = test::buildFolder(), .dataFolder = folder.path(), .audio = AudioOutput::Loopback}};

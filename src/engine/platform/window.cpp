@@ -43,6 +43,15 @@ std::optional<KeyCode> keyOf(const SDL_Keysym& key) {
     }
 }
 
+std::optional<DesktopRect> usableDisplay() {
+    SDL_Rect bounds;
+    // Without a window manager nothing is set aside, and the usable part may not be told.
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+        if (SDL_GetDisplayBounds(0, &bounds) != 0) return std::nullopt;
+    }
+    return DesktopRect{bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
 PointerEvent::Phase phaseOf(Uint32 type) {
     if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) return PointerEvent::Phase::Down;
     return type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP ? PointerEvent::Phase::Up : PointerEvent::Phase::Move;
@@ -59,7 +68,30 @@ SDL_BlendMode blendModeOf(Blend blend) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const char* title, Screen size) {
+FirstWindow firstWindowOn(std::optional<DesktopRect> usable) {
+    if (!usable || usable->width <= 0 || usable->height <= 0) return {};
+    // In whole steps of 16 by 9, so that the window is 16:9 to the pixel.
+    const int steps =
+        std::max(std::min(usable->width * 9 / 10 / 16, usable->height * 9 / 10 / 9), smallestWindow.width / 16);
+    const Screen size{steps * 16, steps * 9};
+    // One larger than the display keeps its title bar within reach.
+    return {size, std::pair{usable->x + std::max((usable->width - size.width) / 2, 0),
+                            usable->y + std::max((usable->height - size.height) / 2, 0)}};
+}
+
+KeyAction actionOf(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+    const bool down = key.type == SDL_KEYDOWN;
+    if (code == SDLK_F11 || (enter && down && (key.keysym.mod & KMOD_ALT))) {
+        // Held, it switches once.
+        return {.switchesFullScreen = down && key.repeat == 0};
+    }
+    if (const auto game = keyOf(key.keysym)) return {.input = KeyEvent{*game, down, key.repeat != 0}};
+    return {};
+}
+
+std::unique_ptr<Window> Window::open(const char* title, std::optional<Screen> size) {
     // Software OpenGL takes and frees megabytes in every frame, and getting them back from the system each time costs
     // more than the drawing does.
     mallopt(M_TRIM_THRESHOLD, heapKeptFree);
@@ -89,7 +121,10 @@ std::unique_ptr<Window> Window::open(const char* title, Screen size) {
         if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
             SDL_SetError("there is no display");
         } else {
-            window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+            const FirstWindow first = size ? FirstWindow{*size} : firstWindowOn(usableDisplay());
+            const auto [x, y] =
+                first.corner.value_or(std::pair<int, int>(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED));
+            window = SDL_CreateWindow(title, x, y, first.size.width, first.size.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         }
     }
@@ -135,9 +170,35 @@ bool Window::pump(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_WINDOWEVENT) engine.resize(screen());
+        if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && actionOf(event.key).switchesFullScreen) {
+            switchFullScreen();
+            engine.resize(screen());
+        }
         if (const auto input = translate(event)) engine.handle(*input);
     }
     return true;
+}
+
+void Window::switchFullScreen() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
+        if (SDL_SetWindowFullscreen(window_, 0) != 0) logLine("Cannot leave full screen: {}", SDL_GetError());
+        // Put back where it was, which nothing else does without a window manager.
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    // Without a window manager nobody answers the request for full screen, so the window covers the display itself
+    // first.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0) {
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    }
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        logLine("Cannot switch to full screen: {}", SDL_GetError());
+    }
 }
 
 std::optional<InputEvent> Window::translate(const SDL_Event& event) const {
@@ -161,9 +222,7 @@ std::optional<InputEvent> Window::translate(const SDL_Event& event) const {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = keyOf(event.key.keysym)) {
-                return KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0};
-            }
+            if (auto key = actionOf(event.key).input) return *key;
             break;
         case SDL_TEXTINPUT: return TextEvent{event.text.text};
         case SDL_WINDOWEVENT:
