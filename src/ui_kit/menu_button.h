@@ -6,7 +6,7 @@
 
 namespace corvane {
 
-class Settings;
+class DriverNames;
 
 // Makes the button that carries it open a scene or a web link, unless the button has an onClick of its own.
 class MenuButton : public Component {
@@ -17,14 +17,12 @@ public:
     void onCreate() override;
 
     void loadScene();
-    // Goes on with the season that an earlier release has stored, or else to the series selection.
-    void loadInProgressChampionship(Settings& settings);
+    // Goes on with the season that an earlier release has stored, when the championship hub has that season to show
+    // with one of its cars; else to the series selection, writing nothing.
+    void loadInProgressChampionship(const DriverNames& cars);
 
     std::string SceneName;
     std::string URLName;  // goes before the scene
 };
-
-// Picks the car of the season that an earlier release has stored, and opens the championship hub.
-void resumeStoredChampionship(Engine& engine, Settings& settings);
 
 }  // namespace corvane

@@ -2,6 +2,10 @@
 
 #include "catalogue/driver_names.h"
 #include "engine/core/log.h"
+#include "engine/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/picture.h"
 #include "save/keys/car.h"
 #include "save/keys/career.h"
 #include "save/keys/race_setup.h"
@@ -117,6 +121,44 @@ TEST_F(CareerPlay, MissedRoundsCountAsLastAndBringAReview) {
     for (const char* text : {"P5", "P12", "DNS", "R4", "Monthly Performance Review"}) EXPECT_TRUE(shows(text)) << text;
     game->tap("Monthly Performance Review");
     EXPECT_THAT(game->texts("EmailContent"), Contains(StartsWith("Hi, ")));
+}
+
+TEST_F(CareerPlay, EachMessageShowsTheIconOfItsKindWhetherOpenedOrNot) {
+    // Every row of the inbox, with the icon of the first subject that its own begins with.
+    const auto expectIcons = [this](std::initializer_list<std::pair<std::string_view, std::string_view>> kinds) {
+        Scene& hub = game->engine().scene();
+        std::set<std::string_view> seen;
+        for (int index = 0; Button* row = hub.find<Button>(fmt::format("Email{}", index)); ++index) {
+            const auto kind =
+                std::ranges::find_if(kinds, [&](const auto& kind) { return row->caption().starts_with(kind.first); });
+            ASSERT_NE(kind, kinds.end()) << row->caption();
+            seen.insert(kind->first);
+            const TexturePtr icon = game->engine().resources().texture(fmt::format("Icons/{}", kind->second));
+            EXPECT_TRUE(icon) << kind->second;
+            Picture* shown = row->find<Picture>("EmailIcon");
+            ASSERT_TRUE(shown) << row->caption();
+            EXPECT_EQ(shown->texture(), icon) << row->caption();
+        }
+        EXPECT_EQ(seen.size(), kinds.size());
+    };
+
+    createDriver("Ida", "Varga");
+    expectIcons({{"Contract Offer - ", "mail-offer"}, {"Welcome To Div Avuvo!", "mail-welcome"}});
+    sign();
+    game->tap("advanceTime");
+    expectIcons({{"Welcome To The Team", "mail-team"}, {"Race Target - ", "mail-crew"}});
+    game->tap("Welcome To The Team");
+    EXPECT_EQ(settings().get(keys::emailOpened(settings().get(keys::emailIndex) - 2)), 1);
+    game->tap("hideEmailPopup");
+    expectIcons({{"Welcome To The Team", "mail-team"}, {"Race Target - ", "mail-crew"}});
+
+    settings().set(keys::climbRound, 3);
+    for (int round = 0; round <= 3; ++round) settings().set(keys::climbResult(round), 4);
+    game->open(scenes::climbHub);
+    expectIcons({{"Race Recap - ", "mail-recap"}, {"Monthly Performance Review", "mail-review"}});
+    settings().set(keys::climbRound, static_cast<int>(career().calendar().size()));
+    game->open(scenes::climbHub);
+    expectIcons({{"End Of Contract", "mail-team"}});
 }
 
 TEST_F(CareerPlay, OffersFollowReputationAndDifficultyAndNeverRunOut) {

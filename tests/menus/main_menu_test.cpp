@@ -214,12 +214,38 @@ TEST_F(MainMenu, LeadsToTheScreensAndEachLeadsBack) {
 
 TEST_F(MainMenu, OffersToContinueOnlyASeasonOfAnEarlierRelease) {
     dismissAlert();
-    EXPECT_FALSE(offers("loadCurrentChampionship"));
-    settings().setNamed("ChampionshipSubseries", "0");
-    settings().setNamed("ChampionshipCarSeries", "cup22");
+    // A season under way in a car of the garage, and what an earlier release kept of it.
+    const CarId car{"cup26", 8};
+    settings().set(keys::carUnlocked(car), 1);
+    settings().set(keys::carClass(car), 3);
+    game->open(scenes::seriesSelect);
+    for (const char* target : {"SeriesMenu0", "SeriesChild00", "Car8", "ChampionshipSelector"}) game->tap(target);
+    ASSERT_EQ(game->scene(), scenes::championshipHub);
+    settings().setNamed("ChampionshipCarSeries", "cup26");
+    settings().setNamed("ChampionshipCarChoice", 8);
+    settings().setNamed("ChampionshipCarTexture", "cup26livery8");
+    settings().set(keys::carChoice, 10);
+
+    const struct {
+        std::optional<std::string> subseries;
+        bool offered;
+    } cases[] = {{std::nullopt, false}, {"", false}, {"00", true}};
+    for (const auto& [subseries, offered] : cases) {
+        subseries ? settings().setNamed("ChampionshipSubseries", *subseries)
+                  : settings().eraseNamed("ChampionshipSubseries");
+        revisit();
+        EXPECT_EQ(offers("Continue Season"), offered) << subseries.value_or("missing");
+    }
+    game->tap("Continue Season");
+    EXPECT_EQ(game->scene(), scenes::championshipHub);
+    EXPECT_EQ(settings().get(keys::carChoice), 8);
+    EXPECT_TRUE(game->engine().scene().find<Widget>("NextCar"));
+
+    // Without the car's livery the race would not know the player's car, so the season is chosen afresh.
+    settings().eraseNamed("ChampionshipCarTexture");
     revisit();
-    game->tap("loadCurrentChampionship");
-    EXPECT_EQ(settings().get(keys::carSeries), "cup22");
+    game->tap("Continue Season");
+    EXPECT_EQ(game->scene(), scenes::seriesSelect);
 }
 
 TEST_F(MainMenu, OffersOnlyTheLinksThatTheInstallationHas) {

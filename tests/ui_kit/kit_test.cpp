@@ -1,5 +1,7 @@
 #include "ui_kit/kit.h"
 
+#include "catalogue/driver_names.h"
+#include "catalogue/mod_data.h"
 #include "engine/ui/gui.h"
 #include "rules/game_data.h"
 #include "save/keys/race_setup.h"
@@ -105,20 +107,55 @@ TEST_F(Kit, SectionsSlideFadeAndCloseEachOther) {
     EXPECT_NEAR(second.widgets()[0]->widgets()[0]->transform.roll, -180, 1e-3);
 }
 
-TEST_F(Kit, ALinkGoesBeforeASceneAndAStoredSeasonIsResumed) {
+TEST_F(Kit, ALinkGoesBeforeASceneAndAStoredSeasonIsResumedOnlyInItsCar) {
     for (const auto name : {scenes::seriesSelect, scenes::championshipHub}) engine.addScene(name, [](Scene&) {});
     tap(put(button().with<MenuButton>(scenes::seriesSelect, "https://example.org")));
     EXPECT_THAT(platform.openedUrls, testing::ElementsAre("https://example.org"));
     EXPECT_FALSE(engine.sceneChangePending());
 
-    Settings settings;
-    settings.set(keys::championshipCarChoice, 18);
-    for (const bool stored : {false, true}) {
-        settings.set(keys::championshipSubseries, stored ? "04" : "");
-        scene().create("Continue").add<MenuButton>("").loadInProgressChampionship(settings);
+    // A season of an earlier release, in round 3 of 5 of the series chosen last, with car #8 of its carset.
+    const auto storeSeason = [](Settings& settings) {
+        settings.set(keys::currentSeriesIndex, "04");
+        settings.set(keys::seasonRound("04"), 2);
+        settings.set(keys::seasonLength("04"), 5);
+        settings.set(keys::seasonCarSeries("04"), "cup26");
+        settings.set(keys::championshipSubseries, "04");
+        settings.set(keys::championshipCarSeries, "cup26");
+        settings.set(keys::championshipCarChoice, 8);
+        settings.set(keys::championshipCarTexture, "cup26livery8alt1");
+    };
+    const struct {
+        std::string_view save;
+        std::function<void(Settings&)> change;
+        bool resumed;
+    } cases[] = {
+        {"stored", [](Settings&) {}, true},
+        {"empty", [](Settings& settings) { settings.set(keys::championshipSubseries, ""); }, false},
+        {"missing", [](Settings& settings) { settings.erase(keys::championshipSubseries); }, false},
+        {"no series chosen", [](Settings& settings) { settings.erase(keys::currentSeriesIndex); }, false},
+        {"season not started",
+         [](Settings& settings) { settings.erase(keys::seasonRound("04"), keys::seasonLength("04")); }, false},
+        {"a car of another carset", [](Settings& settings) { settings.set(keys::championshipCarSeries, "cup24"); },
+         false},
+        {"a number without a car", [](Settings& settings) { settings.set(keys::championshipCarChoice, 109); }, false},
+        {"no livery", [](Settings& settings) { settings.erase(keys::championshipCarTexture); }, false},
+        {"another car's livery", [](Settings& settings) { settings.set(keys::championshipCarTexture, "cup26livery9"); },
+         false},
+    };
+    const test::TempFolder folder;
+    for (const auto& [save, change, resumed] : cases) {
+        Settings settings;
+        ModData mods(settings, folder.path() / "Mods");
+        const DriverNames cars(settings, mods);
+        storeSeason(settings);
+        change(settings);
+        scene().create("Continue").add<MenuButton>("").loadInProgressChampionship(cars);
         engine.changeScene();
-        EXPECT_EQ(scene().name(), stored ? scenes::championshipHub : scenes::seriesSelect);
-        EXPECT_EQ(settings.get(keys::carChoice), stored ? 18 : 0);
+        EXPECT_EQ(scene().name(), resumed ? scenes::championshipHub : scenes::seriesSelect) << save;
+        // Only a season that is taken up chooses its car.
+        EXPECT_EQ(settings.get(keys::carTexture), resumed ? "cup26livery8alt1" : "") << save;
+        EXPECT_EQ(settings.get(keys::carChoice), resumed ? 8 : 0) << save;
+        EXPECT_EQ(settings.has(keys::activePath), resumed) << save;
     }
 }
 

@@ -139,19 +139,16 @@ private:
     void showEmails() {
         view_.inbox->destroyChildren();
         for (int index = 0; const Email& email : writeInbox(cars_, engine().random())) {
-            Button& row = view_.inbox->append(ui::emailRow(cars_, email)
-                                                  .name(fmt::format("Email{}", index))
-                                                  .with<UIAnimate>(UIAnimate::entrance(emailStagger * index)));
-            row.onClick = [this, &row, email] { openEmail(row, email); };
+            view_.inbox->append(ui::emailRow(cars_, email)
+                                    .name(fmt::format("Email{}", index))
+                                    .with<UIAnimate>(UIAnimate::entrance(emailStagger * index))
+                                    .onClick([this, email] { openEmail(email); }));
             ++index;
         }
         if (view_.inbox->widgets().empty()) view_.inbox->append(ui::emptyState("mail-open", "No new messages.").grow());
     }
 
-    void openEmail(Button& row, const Email& email) {
-        Picture& envelope = *row.find<Picture>("Envelope");
-        envelope.setResource("Icons/mail-open");
-        envelope.tint = look::mutedInk;
+    void openEmail(const Email& email) {
         if (!email.offer) settings_.set(keys::emailOpened(email.id), 1);
 
         const auto accept = [this, offer = email.offer] {

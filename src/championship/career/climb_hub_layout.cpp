@@ -78,9 +78,25 @@ Node<Widget> ui::calendarRow(std::string_view circuit, std::string_view outcome,
         .background(current ? look::markedRow : look::listRow);
 }
 
+std::string_view ui::emailIcon(EmailKind kind) {
+    switch (kind) {
+        case EmailKind::Offer: return "mail-offer";
+        case EmailKind::Welcome: return "mail-welcome";
+        case EmailKind::TeamLetter: return "mail-team";
+        case EmailKind::CrewChief: return "mail-crew";
+        case EmailKind::Recap: return "mail-recap";
+        case EmailKind::Review: return "mail-review";
+    }
+    return "mail";
+}
+
 Node<Button> ui::emailRow(const DriverNames& cars, const Email& email) {
-    auto tile = make<Button>(Flow::Row, Arrangement{.gap = 14, .padding = {16, 0}});
-    tile->append(icon("mail", 30, look::accent).name("Envelope"));
+    // An offer is the one message that waits for an answer.
+    const Color tint = email.kind == EmailKind::Offer ? look::accent : look::ink;
+    auto tile = make<Button>(Flow::Row, Arrangement{.gap = 14, .padding = {12, 0, 16, 0}});
+    tile->append(stack(icon(emailIcon(email.kind), 30, tint).name("EmailIcon").place(Align::Center, Align::Center))
+                     .size(48, 48)
+                     .background(look::well));
     tile->append(label(email.subject, look::strong.sized(19).wrapped()).grow());
     if (email.offer) tile->append(carPicture(cars, carLook(cars, *email.offer)).size(96, 48));
     tile->append(chip(email.round == 0 ? "PRE" : fmt::format("R{}", email.round), look::outline));

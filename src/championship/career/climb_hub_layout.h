@@ -35,7 +35,9 @@ namespace ui {
 
 Node<Widget> careerStandingRow(int place, std::string_view name, int points, bool own);
 Node<Widget> calendarRow(std::string_view circuit, std::string_view outcome, Color outcomeColor, bool current);
-// Its envelope is the picture "Envelope".
+// The icon's name, without "Icons/", which tells the kinds of message apart.
+std::string_view emailIcon(EmailKind kind);
+// Its icon is the picture "EmailIcon".
 Node<Button> emailRow(const DriverNames& cars, const Email& email);
 // `onAccept` is for an offer's button.
 Node<Widget> emailPopup(const DriverNames& cars, const Email& email, std::function<void()> onAccept,

@@ -48,14 +48,14 @@ private:
         if (round_ % roundsBetweenReviews == firstReviewRound) contractPerformanceEmail();
     }
 
-    void send(std::string subject, std::string content, std::optional<CarId> offer = {}) {
+    void send(EmailKind kind, std::string subject, std::string content, std::optional<CarId> offer = {}) {
         const int id = settings_.get(keys::emailIndex);
         settings_.add(keys::emailIndex, 1);
-        inbox_.push_back({id, std::move(subject), std::move(content), std::move(offer), round_ + 1});
+        inbox_.push_back({id, kind, std::move(subject), std::move(content), std::move(offer), round_ + 1});
     }
 
     void welcomeEmail() {
-        send("Welcome To Div Avuvo!",
+        send(EmailKind::Welcome, "Welcome To Div Avuvo!",
              toDriver("It's time to sign your first contract and get your first ride. Good luck with Div Avuvo to the "
                       "peak of the Cup series!\n\nNote: Only 2025 cars that you have unlocked in your Garage can "
                       "appear as potential contracts during Div Avuvo."));
@@ -63,6 +63,7 @@ private:
 
     void offerEmail(const CarId& car) {
         send(
+            EmailKind::Offer,
             fmt::format("Contract Offer - {} #{}", ClimbData::seriesTypeFromPrefix(car.carset), car.number),
             toDriver(fmt::format(
                 "we have been following your career with interest, and would like to offer you a drive for this season "
@@ -85,7 +86,7 @@ private:
             for (const std::string& mate : mates) text += mate + ", ";
             text += mates.size() < 2 ? "your team mate for the year." : "your team mates for the year.";
         }
-        send("Welcome To The Team", std::move(text));
+        send(EmailKind::TeamLetter, "Welcome To The Team", std::move(text));
     }
 
     std::vector<std::string> listTeammates(const std::string& team, const CarId& own) const {
@@ -98,7 +99,7 @@ private:
     }
 
     void endOfContractEmail(const CarId& car) {
-        send("End Of Contract",
+        send(EmailKind::TeamLetter, "End Of Contract",
              hi(fmt::format("thank you from everyone on the #{} team for all your efforts this season. Your contract "
                             "has now ended, and you are free to negotiate your drive for next season. We may yet "
                             "decide to offer you a new contract in the new year.",
@@ -106,14 +107,14 @@ private:
     }
 
     void raceResultEmail(int trackId) {
-        send(fmt::format("Race Recap - {}", TrackData::getTrackName(trackId)),
+        send(EmailKind::Recap, fmt::format("Race Recap - {}", TrackData::getTrackName(trackId)),
              hi(fmt::format("you finished {} with a targeted finish of {}. ", ordinal(career_.result(round_)),
                             ordinal(target_))));
     }
 
     void racePreviewEmail(int trackId) {
         const std::string_view place = TrackData::getTrackName(trackId);
-        send(fmt::format("Race Target - {}", place),
+        send(EmailKind::CrewChief, fmt::format("Race Target - {}", place),
              hi(fmt::format("all set for {}? It's a {} lap race this weekend. As always, a {} place finish minimum "
                             "will keep the sponsors happy. {} Good luck!",
                             place, TrackData::getTrackLaps(trackId), ordinal(target_),
@@ -121,7 +122,7 @@ private:
     }
 
     void contractPerformanceEmail() {
-        send("Monthly Performance Review",
+        send(EmailKind::Review, "Monthly Performance Review",
              hi(ClimbData::loadPerformanceComments(target_, settings_.get(keys::contractedPerformance))));
     }
 

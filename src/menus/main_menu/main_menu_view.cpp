@@ -180,10 +180,11 @@ Node<Widget> footer(const Services& services, MainMenuView& view) {
         bar->append(footerButton(tool.name, tool.title, tool.icon).with<MenuButton>(tool.scene));
     }
     // Only a save from an earlier release has such a season.
-    if (services.settings.has(keys::championshipSubseries)) {
-        bar->append(footerButton("loadCurrentChampionship", "Continue Season", "trophy").onClick([&services] {
-            resumeStoredChampionship(services.engine, services.settings);
-        }));
+    if (!services.settings.get(keys::championshipSubseries).empty()) {
+        auto resume = footerButton("loadCurrentChampionship", "Continue Season", "trophy");
+        MenuButton& menuButton = resume->add<MenuButton>("");
+        bar->append(std::move(resume).onClick(
+            [&menuButton, &services] { menuButton.loadInProgressChampionship(services.cars); }));
     }
     bar->append(spacer());
     for (const WebLink& link : webLinks) {

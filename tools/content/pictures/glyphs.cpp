@@ -18,6 +18,8 @@ struct Glyph {
     Path holes;    // filled, then cut out
     Path grooves;  // stroked, then cut out
     float weight = 2;
+    Path over;    // filled after the cuts, so that it stands clear of what they cut around it
+    Path margin;  // stroked and cut out before `over`, so that a gap parts it from what lies below
 };
 
 Path dot(float x, float y, float radius) {
@@ -145,19 +147,63 @@ std::vector<Glyph> racing() {
     };
 }
 
+// The inbox tells each kind of message by its sender or its subject.
+std::vector<Glyph> letters() {
+    const Path pen = Path("M19.5 9.5 22 12 13.5 20.5 10 21.5 11 18 Z");
+    const Path person = dot(0, -5.2F, 3.6F) + Path("M-6.3 5.5 C-6.3 -2.6 6.3 -2.6 6.3 5.5 Z");
+    const Path crowd = person.mapped(Affine::scaling(Vec2(0.8F))).moved({5.5F, 12}) +
+                       person.mapped(Affine::scaling(Vec2(0.8F))).moved({18.5F, 12});
+    return {
+        // A contract with a pen to sign it.
+        {.name = "mail-offer",
+         .solid = Path("M3 3.5 Q3 2 4.5 2 H13 L18 7 V21.5 Q18 23 16.5 23 H4.5 Q3 23 3 21.5 Z"),
+         .grooves = Path("M13 1.5 V7 H18.5 M6 11 H14.5 M6 14.5 H12.5 M6 18 H8.5"),
+         .over = pen,
+         .margin = pen},
+        // The climb to the top of the sport, with a flag at its peak.
+        {.name = "mail-welcome",
+         .solid = Path("M1 21.5 9.5 8.5 13 14 16 10 23 21.5 Z") + Path("M10.6 2 H18 L16 4.25 18 6.5 H10.6 Z"),
+         .lines = Path("M9.5 1.2 V9"),
+         .weight = 2},
+        // The team: the driver ahead of the crew.
+        {.name = "mail-team", .solid = crowd, .over = person.moved({12, 13.5}), .margin = person.moved({12, 13.5})},
+        // The crew chief's headset.
+        {.name = "mail-crew",
+         .solid = box(2, 11, 5.5, 8.5, 2) + box(16.5, 11, 5.5, 8.5, 2) + dot(12.8F, 21.6F, 1.9F),
+         .lines = Path::arc({12, 12.5}, 8.3F, 180, 360) + Path("M4.8 19 Q5.5 21.6 11 21.6"),
+         .weight = 2.4F},
+        // The podium after the race.
+        {.name = "mail-recap",
+         .solid = box(8.5, 7, 7, 15.5, 1) + box(1.5, 12, 8, 10.5, 1) + box(14.5, 15.5, 8, 7, 1),
+         .holes = Path::star({12, 12.2F}, 3.2F),
+         .grooves = Path("M8.5 12 V22.5 M15.5 15.5 V22.5")},
+        // The figures of the month, on the rise.
+        {.name = "mail-review",
+         .solid = box(2.5, 16, 4.5, 6.5, 1) + box(9.75F, 12, 4.5, 10.5, 1) + box(17, 8.5, 4.5, 14, 1) +
+                  Path("M22.5 1.5 V7.5 L16.5 1.5 Z"),
+         .lines = Path("M2.5 11 8.5 6 12.5 8.5 19.5 3.5"),
+         .weight = 2.2F},
+    };
+}
+
 void draw(Canvas& canvas, const Glyph& glyph) {
     const auto grid = canvas.transformed(Affine::scaling(canvas.area().size() / gridSide));
     canvas.fill(glyph.solid, colors::white);
     canvas.stroke(glyph.lines, colors::white, glyph.weight);
-    const auto cutting = canvas.erasing();
-    canvas.fill(glyph.holes, colors::white);
-    canvas.stroke(glyph.grooves, colors::white, 1.7F);
+    {
+        const auto cutting = canvas.erasing();
+        canvas.fill(glyph.holes, colors::white);
+        canvas.stroke(glyph.grooves, colors::white, 1.7F);
+        canvas.fill(glyph.margin, colors::white);
+        canvas.stroke(glyph.margin, colors::white, 3);
+    }
+    canvas.fill(glyph.over, colors::white);
 }
 
 }  // namespace
 
 void addGlyphs(Generator& generator) {
-    for (const auto& family : {controls(), things(), racing()}) {
+    for (const auto& family : {controls(), things(), racing(), letters()}) {
         for (const Glyph& glyph : family) {
             addPicture(generator, "Icons/" + std::string(glyph.name), glyphSide, glyphSide,
                        [glyph](Canvas& canvas) { draw(canvas, glyph); });
