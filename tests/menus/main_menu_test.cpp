@@ -240,8 +240,12 @@ TEST_F(MainMenu, OffersToContinueOnlyASeasonOfAnEarlierRelease) {
     EXPECT_EQ(game->scene(), scenes::championshipHub);
     EXPECT_EQ(settings().get(keys::carChoice), 8);
     EXPECT_TRUE(game->engine().scene().find<Widget>("NextCar"));
+    // Taken up, the season is the hub's, and the menu offers it no more.
+    revisit();
+    EXPECT_FALSE(offers("Continue Season"));
 
     // Without the car's livery the race would not know the player's car, so the season is chosen afresh.
+    settings().setNamed("ChampionshipSubseries", "00");
     settings().eraseNamed("ChampionshipCarTexture");
     revisit();
     game->tap("Continue Season");

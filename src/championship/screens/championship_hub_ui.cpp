@@ -117,6 +117,8 @@ private:
 
 void buildHub(Scene& scene, const Services& services) {
     clearRaceHandOver(services.settings);
+    // A season that an earlier release kept is taken up once: from here on it is the hub's.
+    services.settings.erase(keys::championshipSubseries);
     const std::optional<Season> season = Season::current(services.settings);
     // No season is started with fewer than two rounds.
     if (!season || (season->isOver() && season->length() <= 1)) {

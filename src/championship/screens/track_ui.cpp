@@ -12,6 +12,7 @@
 #include "rules/track_data.h"
 #include "save/keys/race.h"
 #include "save/keys/race_setup.h"
+#include "save/keys/season.h"
 #include "save/settings.h"
 #include "ui_kit/scene_names.h"
 #include "ui_kit/services.h"
@@ -130,8 +131,11 @@ private:
 }  // namespace
 
 void addTrackSelectScene(const Services& services) {
-    services.engine.addScene(scenes::trackSelect,
-                             [&services](Scene& scene) { scene.create("Main").add<TrackUI>(services); });
+    services.engine.addScene(scenes::trackSelect, [&services](Scene& scene) {
+        // Choosing the circuits afresh leaves no earlier release's season to continue.
+        services.settings.erase(keys::championshipSubseries);
+        scene.create("Main").add<TrackUI>(services);
+    });
 }
 
 }  // namespace corvane
