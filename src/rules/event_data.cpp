@@ -5,7 +5,6 @@
 #include "catalogue/driver_names.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "rules/game_clock.h"
 #include "rules/prize_pools.h"
 #include "rules/series_index.h"
 #include "rules/track_data.h"
@@ -16,6 +15,7 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view specialEventCode = "cup24Final4";
+constexpr std::string_view liveLine = "Live!";
 
 const WeeklyEvent* findBuiltInEvent(int event) {
     const auto all = EventData::builtInEvents();
@@ -33,8 +33,18 @@ bool canDrive(const DriverNames& cars, std::string_view livery, const std::strin
 }  // namespace
 
 bool WeeklyEvent::isLiveIn(int gameWeek) const {
-    const int week = gameWeek == gameWeeksPerCycle ? 1 : gameWeek;
-    return std::ranges::any_of(split(weeks, ','), [week](std::string_view entry) { return parseInt(entry) == week; });
+    const std::string week = std::to_string(gameWeek);
+    return std::ranges::any_of(split(weeks, ','),
+                               [&week](std::string_view entry) { return week.find(entry) != std::string::npos; });
+}
+
+std::string WeeklyEvent::weekLine(int gameWeek) const {
+    return isLiveIn(gameWeek) ? std::string(liveLine) : std::string("Week ").append(weeks);
+}
+
+bool WeeklyEvent::isCoveredIn(int gameWeek) const {
+    const std::string line = weekLine(gameWeek);
+    return line.find(std::to_string(gameWeek)) == std::string::npos && line.find(liveLine) == std::string::npos;
 }
 
 std::vector<WeeklyEvent> EventData::loadEvents() {
