@@ -14,6 +14,8 @@
 namespace corvane {
 
 inline constexpr int specialEventNumber = 9;
+// What the backend publishes to list the special event.
+inline constexpr std::string_view specialEventCode = "cup24Final4";
 inline constexpr int maxAILevel = 15;
 
 // One race of an event. An empty text or a 0 leaves that part of the race as it usually is.
