@@ -21,7 +21,7 @@ void PlayFabManager::GetTitleData() {
     if (!checkInternet()) return;
     auto OnTitleDataReceived = [this](const std::optional<DataTable>& table) {
         if (!checkInternet()) return;
-        if (std::optional<Notice> news = applyTitleData(settings_, table, applicationVersion())) {
+        if (std::optional<Notice> news = applyTitleData(settings_, cars_, table, applicationVersion())) {
             notices_.push_back(std::move(*news));
         }
     };

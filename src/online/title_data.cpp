@@ -38,7 +38,7 @@ std::string textIn(const DataTable& table, std::string_view key) {
     return valueIn(table, key).value_or("");
 }
 
-void applyMoment(Settings& settings, const DataTable& table) {
+void applyMoment(Settings& settings, const DriverNames& cars, const DataTable& table) {
     settings.set(keys::momentName, "");
     const std::optional<std::string> name = valueIn(table, "MomentName");
     if (!name) return;
@@ -52,10 +52,19 @@ void applyMoment(Settings& settings, const DataTable& table) {
         logLine("The live moment lacks {}", lacking->published);
         return;
     }
+    // The race could not be run without a required part, and goes without an optional one.
+    const auto faultOf = [&](const MomentField& field) {
+        return titleValueFault(cars, field.published, textIn(table, field.published));
+    };
+    for (const MomentField& field : fields) {
+        const std::optional<std::string> fault = faultOf(field);
+        if (fault && field.required) return logLine("The live moment cannot be raced: {}", *fault);
+        if (fault && !textIn(table, field.published).empty()) logLine("The live moment goes without {}", *fault);
+    }
     settings.set(keys::momentName, *name);
     for (const MomentField& field : fields) {
         const std::string value = textIn(table, field.published);
-        if (field.required || !value.empty()) settings.setNamed(field.stored, value);
+        if (field.required || (!value.empty() && !faultOf(field))) settings.setNamed(field.stored, value);
     }
 }
 
@@ -106,25 +115,13 @@ void applyLiveValues(Settings& settings, const DataTable& table, std::string_vie
 
 }  // namespace
 
-bool isUpToDate(std::string_view version, std::string_view latest) {
-    const std::vector<std::string_view> ours = split(version, '.');
-    const std::vector<std::string_view> theirs = split(latest, '.');
-    for (std::size_t index = 0; index < std::min(ours.size(), theirs.size()); ++index) {
-        const std::optional<int> our = parseInt(ours[index]);
-        const std::optional<int> their = parseInt(theirs[index]);
-        if (!our || !their) break;
-        if (*our != *their) return *our > *their;
-    }
-    return true;
-}
-
-std::optional<Notice> applyTitleData(Settings& settings, const std::optional<DataTable>& table,
+std::optional<Notice> applyTitleData(Settings& settings, const DriverNames& cars, const std::optional<DataTable>& table,
                                      std::string_view version) {
     if (!table) {
         applyLiveValues(settings, {}, version);
         return std::nullopt;
     }
-    applyMoment(settings, *table);
+    applyMoment(settings, cars, *table);
     applyLiveValues(settings, *table, version);
     return applyNews(settings, *table);
 }

@@ -5,17 +5,16 @@
 #include "catalogue/driver_names.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "rules/game_clock.h"
 #include "rules/prize_pools.h"
 #include "rules/series_index.h"
-#include "rules/track_data.h"
+#include "rules/title_values.h"
 #include "save/keys/online.h"
 #include "save/settings.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view specialEventCode = "cup24Final4";
+constexpr std::string_view liveLine = "Live!";
 
 const WeeklyEvent* findBuiltInEvent(int event) {
     const auto all = EventData::builtInEvents();
@@ -25,16 +24,25 @@ const WeeklyEvent* findBuiltInEvent(int event) {
 
 // The race gives the player the livery's number in the field's carset, so both cars must exist.
 bool canDrive(const DriverNames& cars, std::string_view livery, const std::string& fieldCarset) {
-    const auto paint = parseLiveryName(livery);
-    if (!paint || !cars.getName(paint->car)) return false;
-    return fieldCarset.empty() || cars.getName({fieldCarset, paint->car.number});
+    const auto paint = readLivery(cars, livery);
+    return paint && (fieldCarset.empty() || cars.getName({fieldCarset, paint->car.number}));
 }
 
 }  // namespace
 
 bool WeeklyEvent::isLiveIn(int gameWeek) const {
-    const int week = gameWeek == gameWeeksPerCycle ? 1 : gameWeek;
-    return std::ranges::any_of(split(weeks, ','), [week](std::string_view entry) { return parseInt(entry) == week; });
+    const std::string week = std::to_string(gameWeek);
+    return std::ranges::any_of(split(weeks, ','),
+                               [&week](std::string_view entry) { return week.find(entry) != std::string::npos; });
+}
+
+std::string WeeklyEvent::weekLine(int gameWeek) const {
+    return isLiveIn(gameWeek) ? std::string(liveLine) : std::string("Week ").append(weeks);
+}
+
+bool WeeklyEvent::isCoveredIn(int gameWeek) const {
+    const std::string line = weekLine(gameWeek);
+    return line.find(std::to_string(gameWeek)) == std::string::npos && line.find(liveLine) == std::string::npos;
 }
 
 std::vector<WeeklyEvent> EventData::loadEvents() {
@@ -88,12 +96,9 @@ bool EventData::isListed(const WeeklyEvent& event) const {
 }
 
 std::optional<Chapter> EventData::readLiveMoment() {
-    const auto aiLevel = parseInt(settings_.get(keys::momentAILevel));
-    const auto lap = parseInt(settings_.get(keys::momentLap));
-    const auto circuit = parseInt(settings_.get(keys::momentTrack));
-    if (!aiLevel || *aiLevel < 0 || *aiLevel > maxAILevel) return std::nullopt;
-    if (!lap || *lap < 0) return std::nullopt;
-    if (!circuit || !TrackData::isRaceable(*circuit)) return std::nullopt;
+    const auto aiLevel = readAILevel(settings_.get(keys::momentAILevel));
+    const auto lap = readStartingLap(settings_.get(keys::momentLap));
+    if (!aiLevel || !lap || !readCircuitId(settings_.get(keys::momentTrack))) return std::nullopt;
     if (!canDrive(cars_, settings_.get(keys::momentCar), settings_.get(keys::momentSeries))) return std::nullopt;
 
     return Chapter{.number = SeriesIndex::liveMoment().subseries,

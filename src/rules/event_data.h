@@ -14,6 +14,8 @@
 namespace corvane {
 
 inline constexpr int specialEventNumber = 9;
+// What the backend publishes to list the special event.
+inline constexpr std::string_view specialEventCode = "cup24Final4";
 inline constexpr int maxAILevel = 15;
 
 // One race of an event. An empty text or a 0 leaves that part of the race as it usually is.
@@ -54,13 +56,18 @@ struct WeeklyEvent {
     int number = 0;
     std::string_view name;
     EventType type = EventType::Replay;
-    std::string_view weeks;  // the game weeks in which it is live: "4,8,12"
+    std::string_view weeks;  // the game weeks that it is listed for: "4,8,12"
     std::string_view picture;
     std::string_view description;
     std::span<const Chapter> builtInChapters;  // EventData::chapters adds the live moment
 
-    // The cycle's thirteenth week repeats its first.
+    // Live when one of its weeks is found in the digits of the game week, as 1 is in 12 and in 13.
     bool isLiveIn(int gameWeek) const;
+    // "Live!", else "Week " and its weeks as written.
+    std::string weekLine(int gameWeek) const;
+    // Covered, and listed after the others, unless its week line shows "Live!" or the game week's digits: in week 2
+    // the line "Week 4,8,12" does.
+    bool isCoveredIn(int gameWeek) const;
 };
 
 // The weekly events. Game owns this, and every text it answers stays valid for as long.

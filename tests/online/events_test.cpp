@@ -69,13 +69,37 @@ protected:
     }
 };
 
-TEST_F(Events, WeeksAreWholeNumbersAndOnlyLiveEventsOpen) {
-    const std::pair<int, const char*> weeks[] = {{12, "Event0"}, {2, "Event1"}, {13, "Event3"}};
-    for (const auto& [week, story] : weeks) {
-        openEvents(week);
-        EXPECT_THAT(offered("Event"), testing::UnorderedElementsAre("Event6", "Event5", "Event4", story)) << week;
-        game->tap("Back");
-    }
+TEST_F(Events, AWeekIsFoundInTheDigitsOfTheGameWeekAndOnlyCoveredEventsMoveLast) {
+    const std::vector<std::string> names = {"10th Anniversary", "Classics",   "Modern Era",
+                                            "Last Word",        "Iron Nerve", "Quiet Storm"};
+    const auto listed = [&] {
+        std::vector<std::string> inOrder;
+        for (const std::string& text : game->texts("tileFrame")) {
+            if (std::ranges::find(names, text) != names.end()) inOrder.push_back(text);
+        }
+        return inOrder;
+    };
+    const auto lines = [&](std::string_view line) { return std::ranges::count(game->texts("tileFrame"), line); };
+
+    openEvents(12);
+    EXPECT_THAT(offered("Event"), ElementsAre("Event6", "Event5", "Event4", "Event3", "Event1", "Event0"));
+    EXPECT_EQ(listed(), names);
+    EXPECT_EQ(lines("Live!"), 6);
+    game->tap("Event3");
+    EXPECT_TRUE(offers("Chapter0"));
+    game->tap("Back");
+    game->tap("Back");
+
+    // Quiet Storm is not live in week 2, yet its line shows a 2, so it stays open and in its place.
+    openEvents(2);
+    EXPECT_THAT(offered("Event"), ElementsAre("Event6", "Event5", "Event4", "Event1", "Event0"));
+    EXPECT_THAT(listed(),
+                ElementsAre("10th Anniversary", "Classics", "Modern Era", "Iron Nerve", "Quiet Storm", "Last Word"));
+    EXPECT_EQ(lines("Live!"), 4);
+    EXPECT_EQ(lines("Week 4,8,12"), 1);
+    EXPECT_EQ(lines("Not This Week"), 1);
+    game->tap("Event0");
+    EXPECT_TRUE(offers("Chapter0"));
 }
 
 TEST_F(Events, ChaptersOpenInOrderAndAWonOnePaysOnlyOnce) {

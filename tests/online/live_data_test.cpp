@@ -27,8 +27,8 @@ const DataTable moment = {{"MomentName", "Last Lap"},
                           {"MomentCar", "cup20livery18"},
                           {"MomentTrack", "1"},
                           {"MomentLap", "8"},
-                          {"MomentCriteria1", "FinishPosition,1"},
-                          {"MomentCriteria3", "Wreck,1"},
+                          {"MomentCriteria1", "FinishPositionLowerThan,1"},
+                          {"MomentCriteria3", "CarWrecks,1"},
                           {"MomentMods", "delicate"}};
 
 DataTable changed(DataTable table, const std::string& key, const std::optional<std::string>& value) {
@@ -56,20 +56,20 @@ TEST_F(LiveData, WhatIsPublishedArrivesWithTheNextSignIn) {
                     {"LiveTimeTrialActive", "Yes"},
                     {"EventTournament", "Winter Cup"},
                     {"ShopDiscount", "Yes"},
-                    {"StoreDailySelects", "cup2018"},
+                    {"StoreDailySelects", "cup2534"},
                     {"MessageAlert", "New cars!"},
                     {"MessageAlertId", "4"}});
     device.openMainMenu();
     device.openMainMenu();
 
     EXPECT_EQ(settings.get(keys::momentName), "Last Lap");
-    EXPECT_EQ(settings.get(keys::momentCriteria(3)), "Wreck,1");
+    EXPECT_EQ(settings.get(keys::momentCriteria(3)), "CarWrecks,1");
     EXPECT_EQ(settings.get(keys::liveMomentMods), "delicate");
     EXPECT_EQ(settings.get(keys::liveTimeTrial), "Daytona");
     EXPECT_EQ(settings.get(keys::liveTimeTrialActive), 1);
     EXPECT_EQ(settings.get(keys::eventTournament), "Winter Cup");
     EXPECT_EQ(settings.get(keys::shopDiscount), 1);
-    EXPECT_EQ(settings.get(keys::storeDailySelects), "cup2018");
+    EXPECT_EQ(settings.get(keys::storeDailySelects), "cup2534");
     EXPECT_THAT(device.takeNotices(), ElementsAre(FieldsAre("News", "New cars!", "qz2logo")));
 
     EXPECT_EQ(setTitleData(server.folder.path(), "LiveTimeTrial", std::nullopt), std::nullopt);
@@ -142,7 +142,15 @@ TEST_F(LiveData, ANegativeGiftTakesNoMoreThanThePlayerHas) {
     EXPECT_EQ(settings.get(keys::transferTokens), 3);
 }
 
-TEST(TitleData, VersionsCompareNumberByNumber) {
+// The cars by which a live moment is read.
+class TitleData : public testing::Test {
+protected:
+    Settings noSave;
+    ModData noMods{noSave, "no-mods"};
+    DriverNames cars{noSave, noMods};
+};
+
+TEST_F(TitleData, VersionsCompareNumberByNumber) {
     const struct {
         std::string_view version, latest;
         bool upToDate;
@@ -151,7 +159,7 @@ TEST(TitleData, VersionsCompareNumberByNumber) {
     for (const auto& [version, latest, upToDate] : cases) EXPECT_EQ(isUpToDate(version, latest), upToDate) << latest;
 }
 
-TEST(TitleData, TheTimeTrialNeedsACircuitAndTheLatestVersion) {
+TEST_F(TitleData, TheTimeTrialNeedsACircuitAndTheLatestVersion) {
     const DataTable running = {{"LiveTimeTrial", "Daytona"}, {"LiveTimeTrialActive", "Yes"}, {"TargetVersion", "1.0"}};
     const struct {
         std::optional<DataTable> table;
@@ -165,32 +173,38 @@ TEST(TitleData, TheTimeTrialNeedsACircuitAndTheLatestVersion) {
                  {std::nullopt, "", 0}};
     for (const auto& [table, circuit, active] : cases) {
         Settings settings;
-        applyTitleData(settings, running, "1.0");
-        applyTitleData(settings, table, "1.0");
+        applyTitleData(settings, cars, running, "1.0");
+        applyTitleData(settings, cars, table, "1.0");
         EXPECT_EQ(settings.get(keys::liveTimeTrial), circuit);
         EXPECT_EQ(settings.get(keys::liveTimeTrialActive), active);
     }
 }
 
-TEST(TitleData, AMomentLeavesNothingToTheNext) {
+TEST_F(TitleData, AMomentLeavesNothingToTheNextAndOneThatCannotBeRacedIsNotPublished) {
     Settings settings;
-    applyTitleData(settings, moment, "1");
-    applyTitleData(settings, changed(changed(moment, "MomentCriteria3", std::nullopt), "MomentMods", ""), "1");
+    applyTitleData(settings, cars, moment, "1");
+    applyTitleData(settings, cars, changed(changed(moment, "MomentCriteria3", std::nullopt), "MomentMods", ""), "1");
     EXPECT_EQ(settings.get(keys::momentName), "Last Lap");
     EXPECT_FALSE(settings.has(keys::momentCriteria(3)));
     EXPECT_FALSE(settings.has(keys::liveMomentMods));
 
+    applyTitleData(settings, cars, changed(moment, "MomentMods", "rain"), "1");
+    EXPECT_EQ(settings.get(keys::momentName), "Last Lap");
+    EXPECT_FALSE(settings.has(keys::liveMomentMods)) << "the race goes without a modifier that it does not know";
+
     for (const DataTable& unusable :
-         {changed(moment, "MomentVisibility", "Private"), changed(moment, "MomentTrack", {})}) {
-        applyTitleData(settings, moment, "1");
-        applyTitleData(settings, changed(unusable, "SpecialEvent", "cup24Final4"), "1");
+         {changed(moment, "MomentVisibility", "Private"), changed(moment, "MomentTrack", {}),
+          changed(moment, "MomentAILevel", "16"), changed(moment, "MomentCar", "cup20livery110"),
+          changed(moment, "MomentCriteria1", "FinishPosition,1")}) {
+        applyTitleData(settings, cars, moment, "1");
+        applyTitleData(settings, cars, changed(unusable, "SpecialEvent", "cup24Final4"), "1");
         EXPECT_EQ(settings.get(keys::momentName), "");
         EXPECT_FALSE(settings.has(keys::momentCar));
         EXPECT_EQ(settings.get(keys::specialEvent), "cup24Final4");
     }
 }
 
-TEST(TitleData, NewsIsShownOnceForEachId) {
+TEST_F(TitleData, NewsIsShownOnceForEachId) {
     Settings settings;
     const struct {
         std::string id;
@@ -198,7 +212,7 @@ TEST(TitleData, NewsIsShownOnceForEachId) {
     } inTurn[] = {{"0", false}, {"7", true}, {"7", false}, {"soon", false}, {"7", false}, {"3", true}};
     for (const auto& [id, shown] : inTurn) {
         const DataTable table = {{"MessageAlert", "Hello"}, {"MessageAlertId", id}};
-        EXPECT_EQ(applyTitleData(settings, table, "1").has_value(), shown) << id;
+        EXPECT_EQ(applyTitleData(settings, cars, table, "1").has_value(), shown) << id;
     }
 }
 

@@ -32,17 +32,35 @@ TEST_F(Events, TheSpecialEventIsListedOnceItsCodeIsStored) {
     EXPECT_EQ(events.loadEvents().back().name, "The Championship Race");
 }
 
-TEST_F(Events, WeeksAreWholeNumbersAndTheThirteenthRepeatsTheFirst) {
-    const auto liveWeeks = [&](int event) {
-        std::vector<int> weeks;
-        for (int week = 1; week <= 13; ++week) {
-            if (events.findEvent(event)->isLiveIn(week)) weeks.push_back(week);
-        }
-        return weeks;
+TEST(EventWeeks, AWeekIsFoundInTheDigitsOfTheGameWeek) {
+    const struct {
+        int week;
+        std::string_view weeks;
+        std::string_view line;
+        bool covered;
+    } cases[] = {
+        {12, "1,5,9", "Live!", false},
+        {12, "2,6,10", "Live!", false},
+        {12, "4,8,12", "Live!", false},
+        {2, "4,8,12", "Week 4,8,12", false},
+        {3, "4,8,12", "Week 4,8,12", true},
+        {2, "1,5,9", "Week 1,5,9", true},
+        {1, "2,6,10", "Week 2,6,10", false},
+        {11, "2,6,10", "Week 2,6,10", true},
+        {10, "1,5,9", "Live!", false},
+        {13, "1,5,9", "Live!", false},
+        {13, "2,6,10", "Week 2,6,10", true},
+        {13, "4,8,12", "Week 4,8,12", true},
+        {5, "1,5,9", "Live!", false},
+        {9, "4,8,12", "Week 4,8,12", true},
+        {13, "1,2,3,4,5,6,7,8,9,10,11,12", "Live!", false},
     };
-    EXPECT_THAT(liveWeeks(0), testing::ElementsAre(4, 8, 12));
-    EXPECT_THAT(liveWeeks(3), testing::ElementsAre(1, 5, 9, 13));
-    EXPECT_EQ(liveWeeks(4).size(), 13);
+    for (const auto& [week, weeks, line, covered] : cases) {
+        const WeeklyEvent event{.weeks = weeks};
+        EXPECT_EQ(event.weekLine(week), line) << weeks << " in week " << week;
+        EXPECT_EQ(event.isLiveIn(week), line == "Live!") << weeks << " in week " << week;
+        EXPECT_EQ(event.isCoveredIn(week), covered) << weeks << " in week " << week;
+    }
 }
 
 TEST_F(Events, TheLiveMomentIsThereFromTheFirstLookupAndOutlastsItsWithdrawal) {

@@ -21,6 +21,7 @@ constexpr std::string_view usage = R"(usage: corvane-backend [--data DIR] COMMAN
 
   serve [--port N] [--installation FILE]   serve the backend on 127.0.0.1 until interrupted
   title-data KEY [VALUE]                   publish a live value; without VALUE, withdraw it
+  clear-board NAME                         empty a leaderboard, such as FastestLapChallenge
   gift PLAYER KEY VALUE                    leave a gift for a player id, user name or e-mail address
 
 DIR is a data folder, by default the game's own. See docs/online.md.)";
@@ -88,6 +89,13 @@ int report(const std::optional<std::string>& failure) {
     return failure ? 1 : 0;
 }
 
+int emptyBoard(const std::filesystem::path& folder, std::string_view statistic) {
+    const std::optional<std::int64_t> held = clearBoard(folder, statistic);
+    if (!held) return report("The backend's data cannot be used");
+    fmt::print("{} is empty now; it held {} {}\n", statistic, *held, *held == 1 ? "score" : "scores");
+    return 0;
+}
+
 int run(std::span<char*> given) {
     if (const std::optional<Arguments> arguments = parseArguments(given)) {
         const std::filesystem::path folder = backendFolderIn(arguments->data);
@@ -98,6 +106,7 @@ int run(std::span<char*> given) {
         if (is("serve", 0)) return report(serve(*arguments));
         if (is("title-data", 1)) return report(setTitleData(folder, words[1], std::nullopt));
         if (is("title-data", 2)) return report(setTitleData(folder, words[1], words[2]));
+        if (is("clear-board", 1)) return emptyBoard(folder, words[1]);
         if (is("gift", 3)) return report(giveGift(folder, words[1], words[2], words[3]));
     }
     logLine("{}", usage);

@@ -14,9 +14,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view bareNumberCarset = "cup20";
-constexpr std::size_t longestBareNumber = 2;
-
 constexpr int dailyPickCount = 25;
 constexpr int firstDailyCandidate = 100;
 constexpr int dailyAltOdds = 10;
@@ -24,13 +21,6 @@ constexpr int dailyAltOdds = 10;
 constexpr std::string_view starterEntries =
     "cup2640,cup2642,cup2660,cup2534,cup2547,xfi2525,xfi2591,cts2574,cts2591,arc2572,arc254,irl248,irl2417,qzc157,"
     "qzc1528";
-
-std::optional<PaintId> paintOf(std::string_view entry) {
-    if (entry.find("livery") != std::string_view::npos) return parseAltPaintId(entry);
-    const std::string_view carset = entry.size() <= longestBareNumber ? bareNumberCarset : "";
-    const auto car = parseCarKey(std::string(carset).append(entry));
-    return car ? std::optional(PaintId{*car}) : std::nullopt;
-}
 
 std::vector<StorePick> parsePicks(std::string_view list) {
     std::vector<StorePick> picks;
@@ -64,12 +54,6 @@ std::string drawDailyEntries(const DriverNames& cars, Random& random) {
 }
 
 }  // namespace
-
-std::optional<StorePick> StorePick::parse(std::string_view entry) {
-    entry = trim(entry);
-    const auto paint = paintOf(entry);
-    return paint ? std::optional(StorePick{std::string(entry), *paint}) : std::nullopt;
-}
 
 std::optional<std::vector<StorePick>> loadWeeklyPicks(const Settings& settings) {
     const std::string published = settings.get(keys::storeDailySelects);

@@ -27,6 +27,7 @@ constexpr const char* schema = R"(
         serial INTEGER PRIMARY KEY, statistic TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL,
         UNIQUE (player, statistic));
     CREATE INDEX IF NOT EXISTS ranking ON scores (statistic, value DESC, serial);
+    CREATE TABLE IF NOT EXISTS board_subjects (statistic TEXT PRIMARY KEY, subject TEXT NOT NULL);
 )";
 
 std::string columnOf(AccountField field) {
@@ -150,6 +151,21 @@ std::vector<BoardEntry> BackendDatabase::ranking(std::string_view statistic, int
                            .value = saturate(rows.integer(2))});
     }
     return entries;
+}
+
+std::int64_t BackendDatabase::clearBoard(std::string_view statistic) {
+    const std::int64_t held = onlyNumber(sql_.query("SELECT count(*) FROM scores WHERE statistic = ?", statistic));
+    sql_.run("DELETE FROM scores WHERE statistic = ?", statistic);
+    return held;
+}
+
+std::optional<std::string> BackendDatabase::boardSubject(std::string_view statistic) {
+    sqlite::Statement row = sql_.query("SELECT subject FROM board_subjects WHERE statistic = ?", statistic);
+    return row.next() ? std::optional(row.text(0)) : std::nullopt;
+}
+
+void BackendDatabase::setBoardSubject(std::string_view statistic, std::string_view subject) {
+    sql_.run("INSERT OR REPLACE INTO board_subjects VALUES (?, ?)", statistic, subject);
 }
 
 }  // namespace corvane

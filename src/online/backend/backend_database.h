@@ -63,6 +63,12 @@ public:
     std::int64_t countScores(std::string_view playerId);
     std::optional<int> positionOf(std::string_view statistic, std::string_view playerId);
     std::vector<BoardEntry> ranking(std::string_view statistic, int start, int count);
+    // Answers how many scores it held.
+    std::int64_t clearBoard(std::string_view statistic);
+
+    // What a board's scores were set for, such as the circuit of a time trial. None until that is recorded.
+    std::optional<std::string> boardSubject(std::string_view statistic);
+    void setBoardSubject(std::string_view statistic, std::string_view subject);
 
 private:
     sqlite::Database sql_;

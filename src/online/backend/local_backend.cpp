@@ -143,4 +143,13 @@ std::optional<std::string> LocalBackend::findPlayer(std::string_view who) {
     return std::nullopt;
 }
 
+std::optional<std::int64_t> LocalBackend::clearBoard(std::string_view statistic) {
+    try {
+        return database().clearBoard(statistic);
+    } catch (const sqlite::Error& error) {
+        logFailure(error);
+    }
+    return std::nullopt;
+}
+
 }  // namespace corvane

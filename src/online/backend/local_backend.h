@@ -36,6 +36,8 @@ public:
 
     // For the operator: the id of the player with this id, user name or e-mail address.
     std::optional<std::string> findPlayer(std::string_view who);
+    // For the operator: empties a board, and answers how many scores it held. None when the data cannot be used.
+    std::optional<std::int64_t> clearBoard(std::string_view statistic);
 
 private:
     // Opened when it is first needed.

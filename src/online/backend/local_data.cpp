@@ -3,6 +3,7 @@
 
 #include "engine/core/text.h"
 #include "online/backend/local_operations.h"
+#include "online/boards.h"
 
 namespace corvane::local {
 namespace {
@@ -63,6 +64,21 @@ Json boardOf(const std::vector<BoardEntry>& entries) {
     return {{"Leaderboard", std::move(board)}, {"Version", 0}};
 }
 
+// Each player's best stays on a board for good, so the time trial's board, which ranks laps of the circuit published
+// under this key, starts empty once another circuit is published.
+constexpr std::string_view timeTrialKey = "LiveTimeTrial";
+
+void startTimeTrialAfresh(const Call& call, std::string_view key, const Json& value) {
+    if (key != timeTrialKey || !value.is_string() || value.get_ref<const std::string&>().empty()) return;
+    const auto& circuit = value.get_ref<const std::string&>();
+    const std::string statistic = liveTimeTrialBoard().statistic;
+    // A board from before its circuit was recorded is taken to be for the one published now, if any.
+    std::optional<std::string> was = call.database.boardSubject(statistic);
+    if (!was) was = valueIn(call.database.data(titleOwner), key);
+    if (was && !was->empty() && *was != circuit) call.database.clearBoard(statistic);
+    call.database.setBoardSubject(statistic, circuit);
+}
+
 Refusal noStatisticName() {
     return invalidField("StatisticName", "The StatisticName field is required.");
 }
@@ -77,9 +93,9 @@ Outcome setTitleData(const Call& call) {
     const Json none;
     const auto value = call.body.find("Value");
     const std::string key = textField(call.body, "Key").value_or("");
-    if (std::optional<Refusal> refusal = write(call, titleOwner, key, value != call.body.end() ? *value : none)) {
-        return *refusal;
-    }
+    const Json& given = value != call.body.end() ? *value : none;
+    startTimeTrialAfresh(call, trim(key), given);
+    if (std::optional<Refusal> refusal = write(call, titleOwner, key, given)) return *refusal;
     return Json::object();
 }
 

@@ -32,12 +32,13 @@ Node<Button> tileOf(Node<Widget> face, bool open) {
 
 }  // namespace
 
-Node<Button> eventTile(const WeeklyEvent& event, bool live) {
-    auto weeks = live ? chip("Live!", look::good) : chip(std::string("Week ").append(event.weeks), look::outline);
-    return tileOf(
-        column({.gap = 8, .padding = 12}, titleRow(event.name, std::move(weeks)),
-               coveredPicture(event.picture, "calendar", live ? "" : "Not This Week"), description(event.description)),
-        live);
+Node<Button> eventTile(const WeeklyEvent& event, int gameWeek) {
+    const bool covered = event.isCoveredIn(gameWeek);
+    auto weeks = chip(event.weekLine(gameWeek), event.isLiveIn(gameWeek) ? look::good : look::outline);
+    return tileOf(column({.gap = 8, .padding = 12}, titleRow(event.name, std::move(weeks)),
+                         coveredPicture(event.picture, "calendar", covered ? "Not This Week" : ""),
+                         description(event.description)),
+                  !covered);
 }
 
 Node<Button> chapterTile(const Chapter& chapter, bool locked, Node<Widget> tags, Node<Widget> buttons) {

@@ -7,8 +7,8 @@ namespace corvane::ui {
 
 inline constexpr Arrangement eventGrid{.gap = look::gap, .padding = {0, 0, 10, 0}, .cell = {380, 292}};
 
-// A tile that is covered cannot be tapped.
-Node<Button> eventTile(const WeeklyEvent& event, bool live);
+// How the event stands in the game week. A tile that is covered cannot be tapped.
+Node<Button> eventTile(const WeeklyEvent& event, int gameWeek);
 
 // `tags` stand beside the title, and `buttons` at the foot. The tile itself is what starts the chapter.
 Node<Button> chapterTile(const Chapter& chapter, bool locked, Node<Widget> tags, Node<Widget> buttons);

@@ -46,16 +46,16 @@ private:
         tiles_->scrollTo(0);
     }
 
-    // The newest first, and the live ones before the others.
+    // The newest first, and the covered ones after the others.
     void loadEvents() {
         openEvent_.reset();
         beginList("Events");
         std::vector<WeeklyEvent> events = services_.events.loadEvents();
         std::ranges::reverse(events);
         std::stable_partition(events.begin(), events.end(),
-                              [this](const WeeklyEvent& event) { return event.isLiveIn(week_); });
+                              [this](const WeeklyEvent& event) { return !event.isCoveredIn(week_); });
         for (const WeeklyEvent& event : events) {
-            tiles_->content().append(eventTile(event, event.isLiveIn(week_))
+            tiles_->content().append(eventTile(event, week_)
                                          .name(fmt::format("Event{}", event.number))
                                          .with<UIAnimate>(UIAnimate::entrance(event.number + 1))
                                          .onClick([this, event] { loadSubEvents(event); }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "race/challenge/criteria.h"
+#include "rules/challenge_criteria.h"
 
 namespace corvane {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/text.h"
 #include "race/cars/handling.h"
+#include "rules/grid_order.h"
 #include "rules/race_hand_over.h"
 #include "rules/series_index.h"
 #include "save/car_id.h"
@@ -99,15 +99,15 @@ void SpawnField::gridAfterCaution() {
 }
 
 void SpawnField::gridInOrder(std::string_view order, int drawnRow) {
-    const std::vector<std::string_view> entries = split(order, ',');
+    const std::vector<GridOrderEntry> entries = parseGridOrder(order);
     int playerEntry = (drawnRow - 1) * gridLanes;
     for (int entry = 0; entry < std::ssize(entries); ++entry) {
-        if (trim(entries[entry]) == "player") playerEntry = entry;
+        if (entries[entry].player) playerEntry = entry;
     }
     for (int entry = 0; entry < std::ssize(entries); ++entry) {
         if (entry == playerEntry) continue;
         const int rowsAhead = playerEntry / gridLanes - entry / gridLanes;
-        place(parseInt(entries[entry]), rowsAhead, rowsAhead == 0 ? laneBesidePlayer() : entry % gridLanes + 1);
+        place(entries[entry].carNum, rowsAhead, rowsAhead == 0 ? laneBesidePlayer() : entry % gridLanes + 1);
     }
     settings_.set(keys::fieldSize, static_cast<int>(grid_.slots.size()));
 }

@@ -55,6 +55,11 @@ struct Goal {
     std::string value;
 };
 
+// "<criterion>,<value>", as the backend publishes the live moment's goals. None without a comma.
+std::optional<Goal> parseGoal(std::string_view entry);
+// Why a race can never meet the goal ("WreckTotalCars takes a whole number"); none when it can.
+std::optional<std::string> goalFault(const Goal& goal);
+
 // The goals of a built-in moment, or of the live one as stored. Any other moment has none.
 std::vector<Goal> momentGoals(std::string_view moment, const Settings& settings);
 
