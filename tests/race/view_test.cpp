@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/engine.h"
+#include "engine/gfx/canvas.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/image.h"
 #include "engine/resources.h"
@@ -8,7 +9,9 @@
 #include "race/view/enviro_movement.h"
 #include "race/view/race_hud.h"
 #include "race/view/race_view.h"
+#include "race/view/scenery.h"
 #include "race_fixture.h"
+#include "rules/track_data.h"
 
 namespace corvane::test {
 namespace {
@@ -217,11 +220,12 @@ TEST_F(RaceViewTest, TheViewGlidesFromFrameToFrame) {
     EXPECT_GT(carsSeen, 5'000);
 }
 
-// Steps the ground along with the race, and finds what a frame could show changing under the player's eyes: a tile in
-// sight that learns a new stretch, or a start line in sight that leaps between one step and the next.
+// Steps the ground along with the race, and finds what a frame could show changing under the player's eyes: ground in
+// sight that learns anew where in the lap it lies, a thing beside the track that begins or ends anew in sight, or a
+// start line in sight that leaps between one step and the next.
 class Ground {
 public:
-    explicit Ground(const RaceState& race) : movement_(race) { look(); }
+    explicit Ground(const RaceState& race) : movement_(race), plan_(race.layout) { look(); }
 
     std::vector<std::string> faults;
 
@@ -240,14 +244,39 @@ private:
     static constexpr double sight = 17;  // beyond the corner of a wide window, from its middle
 
     void look() {
-        const auto nearest = static_cast<std::int64_t>((movement_.distance(1) - sight) / tileLength);
-        for (auto tile = nearest; tile * tileLength < movement_.distance(1) + sight; ++tile) {
-            const Stretch now = movement_.stretchOf(tile);
-            const auto [was, fresh] = seen_.try_emplace(tile, now);
-            if (!fresh && (was->second.corner != now.corner || was->second.front != now.front ||
-                           was->second.pitGap != now.pitGap))
-                faults.push_back(fmt::format("tile {} changes in sight", tile));
+        const double here = movement_.distance(1);
+        const auto nearest = static_cast<std::int64_t>((here - sight) / tileLength);
+        for (auto tile = nearest; static_cast<double>(tile) * tileLength < here + sight; ++tile) {
+            const double lap = movement_.lapAt(static_cast<double>(tile) * tileLength);
+            const auto [was, fresh] = seen_.try_emplace(tile, lap);
+            if (!fresh && was->second != lap) faults.push_back(fmt::format("tile {} changes in sight", tile));
         }
+
+        const Trackside trackside = plan_.between(movement_, here - sight, here + sight);
+        std::vector<double> ends;
+        for (const Runs* runs :
+             {&trackside.kerbs, &trackside.stands, &trackside.lots, &trackside.pitRoad, &trackside.paddocks}) {
+            for (const Run& run : runs->all()) {
+                for (const double end : {run.from, run.to}) {
+                    if (std::abs(end - here) < sight) ends.push_back(end);
+                }
+            }
+        }
+        std::ranges::sort(ends);
+        // What was in sight at the last step and still is, and what is now and was then, must be the same.
+        const auto within = [](const std::vector<double>& ends, double from, double to) {
+            std::vector<double> kept;
+            std::ranges::copy_if(ends, std::back_inserter(kept), [&](double end) { return end > from && end < to; });
+            return kept;
+        };
+        if (lastHere_) {
+            const double from = std::max(here, *lastHere_) - sight;
+            const double to = std::min(here, *lastHere_) + sight;
+            if (within(ends, from, to) != within(lastEnds_, from, to))
+                faults.push_back(fmt::format("something begins or ends anew in sight at {}", here));
+        }
+        lastHere_ = here;
+        lastEnds_ = std::move(ends);
     }
 
     // Where the start line lies from the player's car, if that is in sight.
@@ -258,10 +287,14 @@ private:
     }
 
     EnviroMovement movement_;
-    std::map<std::int64_t, Stretch> seen_;
+    TracksidePlan plan_;
+    std::map<std::int64_t, double> seen_;
+    std::optional<double> lastHere_;
+    std::vector<double> lastEnds_;
 };
 
-// Over two laps of a short track from the start, and from a restart after a caution, where the ground is slowest.
+// Over two laps of a short track from the start, and from a restart after a caution, where the ground is slowest; and
+// from the start of every other circuit.
 TEST_F(SceneryTest, NothingInSightChangesOrLeapsAsTheGroundSlidesBy) {
     choose({.circuit = "Bristol"});
     for (const bool restart : {false, true}) {
@@ -276,6 +309,145 @@ TEST_F(SceneryTest, NothingInSightChangesOrLeapsAsTheGroundSlidesBy) {
             ground.step();
         }
         EXPECT_THAT(ground.faults, testing::IsEmpty()) << (restart ? "after the restart" : "from the start");
+    }
+    for (const Circuit& circuit : TrackData::circuits()) {
+        if (!circuit.layout) continue;
+        choose({.circuit = std::string(circuit.code), .wreckFreq = RaceSetup::wrecksOff});
+        start();
+        Ground ground(state);
+        for (int step = 0; step < 1'500 && !state.halted(); ++step) {
+            run();
+            ground.step();
+        }
+        EXPECT_THAT(ground.faults, testing::IsEmpty()) << circuit.code;
+    }
+}
+
+// Draws the ground beside the player as the race goes, and reads back where each built thing beside the track begins
+// and ends along it: the kerb, the stands, the land behind the wall and the pit road.
+class TracksideDrawn {
+public:
+    TracksideDrawn(Resources& resources, const RaceState& race)
+        : fonts_(resources),
+          scenery_(resources, race),
+          things_{{resources.texture("Scenery/kerb").get(), "the kerb"},
+                  {resources.texture("Scenery/stands").get(), "the stands"},
+                  {resources.texture(circuitTheme(race.circuit).surroundings).get(), "the land"},
+                  {resources.texture("Scenery/pits").get(), "the pit road"}} {}
+
+    struct End {
+        std::string_view thing;
+        float z;  // from the player, along the track
+    };
+
+    void step() { scenery_.step(); }
+
+    using Runs = std::map<std::string_view, std::vector<std::pair<float, float>>>;
+
+    // Where each thing is drawn along the track, from the player.
+    Runs runs() {
+        list_.clear(static_cast<int>(view.width * scale), static_cast<int>(view.height * scale), {});
+        Canvas canvas(list_, fonts_, 1);
+        canvas.transform(Affine::scaling(Vec2(scale)) * Affine::translation(-view.position()));
+        scenery_.draw(canvas, view, 0, 1);
+
+        Runs pieces;
+        for (const DrawList::Batch& batch : list_.batches) {
+            const auto thing = things_.find(batch.texture);
+            if (thing == things_.end()) continue;
+            for (int at = 0; at + 2 < batch.indexCount; at += 3) {
+                std::array<Vec2, 3> corners;
+                for (int corner = 0; corner < 3; ++corner) {
+                    const int index = batch.firstVertex + list_.indices[batch.firstIndex + at + corner];
+                    corners[corner] = list_.vertices[index].position / scale + view.position();
+                }
+                // Beyond the first plot of land from the wall, it always goes on.
+                if (thing->second == "the land" && std::ranges::min(corners, {}, &Vec2::x).x > landNearWall) continue;
+                const auto [from, to] = std::ranges::minmax(corners, {}, &Vec2::y);
+                pieces[thing->second].emplace_back(from.y, to.y);
+            }
+        }
+        Runs runs;
+        for (auto& [thing, spans] : pieces) {
+            std::ranges::sort(spans);
+            for (const auto& span : spans) {
+                auto& joined = runs[thing];
+                if (!joined.empty() && span.first <= joined.back().second + 1e-3F) {
+                    joined.back().second = std::max(joined.back().second, span.second);
+                } else {
+                    joined.push_back(span);
+                }
+            }
+        }
+        return runs;
+    }
+
+    // The ends of the runs within the view.
+    static std::vector<End> ends(const Runs& runs) {
+        std::vector<End> ends;
+        for (const auto& [thing, spans] : runs) {
+            for (const auto& span : spans) {
+                for (const float z : {span.first, span.second}) {
+                    if (z > view.y + 0.01F && z < view.bottom() - 0.01F) ends.push_back({thing, z});
+                }
+            }
+        }
+        return ends;
+    }
+
+    // Across the track from the inner fields to beyond the stands, and along it a window's width either way.
+    static constexpr Rect view{-18, -24, 32, 48};
+
+private:
+    static constexpr float scale = 32;  // a pixel to a texel of the ground's pictures
+    static constexpr float landNearWall = wallFaceX + 3;
+
+    Fonts fonts_;
+    Scenery scenery_;
+    std::map<const Texture*, std::string_view> things_;
+    DrawList list_;
+};
+
+// A kerb lies along its corner, and no two of the things beside the track begin or end level with each other, which
+// would draw one straight cut across all of them. Through the pace lap and a lap of racing on every circuit.
+TEST_F(SceneryTest, EachThingBesideTheTrackBeginsAndEndsWhereItsOwnShapeDoes) {
+    Resources resources(buildFolder());
+    for (const Circuit& circuit : TrackData::circuits()) {
+        if (!circuit.layout) continue;
+        choose({.circuit = std::string(circuit.code), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
+        start();
+        TracksideDrawn trackside(resources, state);
+        std::set<std::string> faults;
+        const int steps = 2 * circuit.layout->lapSteps();
+        for (int step = 0; step < steps && !state.halted(); ++step) {
+            run();
+            trackside.step();
+            if (step % 2 != 0) continue;
+            const TracksideDrawn::Runs runs = trackside.runs();
+            const std::vector<TracksideDrawn::End> ends = TracksideDrawn::ends(runs);
+            for (const auto& [thing, z] : ends) {
+                for (const auto& [other, otherZ] : ends) {
+                    if (thing < other && std::abs(z - otherZ) < 1) {
+                        faults.insert(fmt::format("{} and {} end together", thing, other));
+                    }
+                }
+            }
+            // Where the kerb begins or ends, the camera begins or ends its turn.
+            bool kerb = false;
+            float nearestKerbEnd = TracksideDrawn::view.height;
+            if (const auto found = runs.find("the kerb"); found != runs.end()) {
+                for (const auto& [from, to] : found->second) {
+                    kerb = kerb || (from <= 0 && to >= 0);
+                    nearestKerbEnd = std::min({nearestKerbEnd, std::abs(from), std::abs(to)});
+                }
+            }
+            // A straight of a step or two between two corners has the kerb run on through it.
+            const bool corner = state.director.onTurn || state.layout.sections[state.director.turn - 1].straight <= 2;
+            if (nearestKerbEnd > 1 && kerb != corner) {
+                faults.insert(fmt::format("the kerb {} the corner", kerb ? "lies off" : "misses"));
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << circuit.code;
     }
 }
 

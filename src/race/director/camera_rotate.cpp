@@ -1,7 +1,6 @@
 #include "race/director/camera_rotate.h"
 
 #include "engine/core/log.h"
-#include "race/director/circuit_gearing.h"
 #include "race/race.h"
 #include "save/keys/player.h"
 #include "save/keys/race.h"
@@ -17,7 +16,6 @@ constexpr float engineVolume = 0.15F;
 constexpr float quietCrowd = 0.05F;
 constexpr float loudCrowd = 0.15F;
 constexpr float crowdSwell = 0.002F;
-constexpr float cornerBraking = 0.01F;  // of the corner's loss, a step
 
 int storedLap(const Settings& settings, IntKey key) {
     return std::clamp(settings.get(key), 0, mostLaps);
@@ -39,7 +37,7 @@ CameraRotate::CameraRotate(Race& race)
       cameraRotate_(race.settings.get(keys::cameraRotate) == 1),
       audioOn_(race.settings.get(keys::audioOn) != 0),
       raceLapsSetting_(storedLap(race.settings, keys::raceLaps)),
-      gearedAccel_(calcCircuitGearing(layout_)) {
+      pace_(layout_) {
     state_.cameraSize = static_cast<float>(8 - std::clamp(race.settings.get(keys::cameraZoom, 1), -4, 6));
     // The race starts in the last section, whose corner brings the roll back to 0.
     state_.turn = layout_.turns;
@@ -92,8 +90,8 @@ void CameraRotate::runStep() {
     if (audioOn_ && state_.lap == raceLapsSetting_ && state_.crowdVolume < loudCrowd) state_.crowdVolume += crowdSwell;
     if (state_.straightcounter > section().straight) {
         runCorner();
-    } else if (!state_.pacing) {
-        regainSpeed();
+    } else {
+        state_.carSpeedOffset = pace_.onStraight(state_.carSpeedOffset, state_.pacing);
     }
 }
 
@@ -124,7 +122,6 @@ void CameraRotate::runCorner() {
     const TrackSection& corner = section();
     if (!state_.onTurn) {
         state_.onTurn = true;
-        cornerSpeed_ = calcCornerSpeed(corner, layout_.type);
         wreckingCornerCounter_ = 0;
     }
     const float progress = cornerProgress();
@@ -134,15 +131,7 @@ void CameraRotate::runCorner() {
     }
 
     ++state_.cornercounter;
-    if (state_.lap >= 1) {
-        const auto loss = static_cast<float>(cornerSpeed_);
-        if (state_.cornercounter >= corner.cornerSteps() / 2) {
-            regainSpeed();
-        } else if (state_.carSpeedOffset < loss) {
-            state_.carSpeedOffset += loss * cornerBraking;
-        }
-        if (state_.carSpeedOffset > loss) state_.carSpeedOffset -= gearedAccel_;
-    }
+    state_.carSpeedOffset = pace_.inCorner(state_.carSpeedOffset, corner, state_.cornercounter, state_.lap);
     if (wreckingCornerCounter_ >= static_cast<float>(corner.cornerSteps())) endCorner();
 }
 
@@ -152,10 +141,6 @@ float CameraRotate::cornerProgress() const {
     if (!player.isWrecking || state_.lap >= state_.raceEnd) return 1;
     const float speed = player.speed - static_cast<float>(layout_.speedOffset);
     return speed > 0 ? (speed + player.wreckDecel) / speed : 0;
-}
-
-void CameraRotate::regainSpeed() {
-    state_.carSpeedOffset = state_.carSpeedOffset > 0 ? state_.carSpeedOffset - gearedAccel_ : 0;
 }
 
 void CameraRotate::endCorner() {

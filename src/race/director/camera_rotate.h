@@ -1,5 +1,6 @@
 #pragma once
 
+#include "race/director/circuit_gearing.h"
 #include "race/director/lap_records.h"
 #include "race/state/director_state.h"
 #include "rules/circuit_layout.h"
@@ -35,7 +36,6 @@ private:
     void crossStartLine();
     void runCorner();
     float cornerProgress() const;
-    void regainSpeed();
     void endCorner();
     const TrackSection& section() const { return layout_.sections[state_.turn - 1]; }
 
@@ -52,10 +52,9 @@ private:
     bool cameraRotate_;
     bool audioOn_;
     int raceLapsSetting_;
-    float gearedAccel_;
+    FieldPace pace_;
 
     bool acknowledgeWreck_ = false;
-    int cornerSpeed_ = 0;
     // Like cornercounter, but a wrecking player's steps count for less and less.
     float wreckingCornerCounter_ = 0;
     int unstoredLaps_ = 0;

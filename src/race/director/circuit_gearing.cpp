@@ -32,4 +32,16 @@ float calcCircuitGearing(const CircuitLayout& layout) {
     return std::min(toWinBack / static_cast<float>(stepsFromApex + longestStraight), shortestGearing);
 }
 
+float FieldPace::inCorner(float offset, const TrackSection& corner, int step, int lap) const {
+    constexpr float cornerBraking = 0.01F;  // of the corner's loss, a step
+    if (lap < 1) return offset;
+    const auto loss = static_cast<float>(calcCornerSpeed(corner, type_));
+    if (step >= corner.cornerSteps() / 2) {
+        offset = regained(offset);
+    } else if (offset < loss) {
+        offset += loss * cornerBraking;
+    }
+    return offset > loss ? offset - gearing_ : offset;
+}
+
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include "engine/gfx/texture.h"
 #include "race/view/circuit_theme.h"
 #include "race/view/enviro_movement.h"
+#include "race/view/trackside.h"
 
 namespace corvane {
 
@@ -22,15 +23,19 @@ public:
 private:
     class Tile;
 
-    void drawOutside(const Tile& tile, Stretch stretch, float viewEdge) const;
-    void drawTrack(const Tile& tile, Stretch stretch) const;
-    void drawInfield(const Tile& tile, Stretch stretch, float nextPitGap, float viewEdge) const;
+    void drawOutside(const Tile& tile, const Trackside& trackside, float viewEdge) const;
+    void drawTrack(const Tile& tile, const Trackside& trackside) const;
+    void drawInfield(const Tile& tile, const Trackside& trackside, float viewEdge) const;
+    void drawGrassBeyond(const Tile& tile, float x, float viewEdge) const;
+    // The end walls of the stands, the fences of the land beyond them and the kerbs of the paddocks.
+    void drawEnds(Canvas& canvas, const Trackside& trackside, double passed) const;
     void drawStartLine(Canvas& canvas, float z) const;
     void drawTropicono(Canvas& canvas, float playerZ) const;
 
     const RaceState& race_;
     CircuitTheme theme_;
     EnviroMovement movement_;
+    TracksidePlan plan_;
     TexturePtr asphalt_, lane_, grass_, kerb_, wall_, stands_, pits_, surroundings_;
 };
 
