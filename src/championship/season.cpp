@@ -5,6 +5,7 @@
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
 #include "engine/core/log.h"
+#include "rules/race_hand_over.h"
 #include "rules/race_type.h"
 #include "rules/track_data.h"
 #include "save/keys/race.h"
@@ -52,12 +53,17 @@ std::string Season::carset() const {
     return settings_.get(keys::seasonCarSeries(name_));
 }
 
+std::string Season::fieldCarset() const {
+    return corvane::fieldCarset(settings_, series_);
+}
+
 std::vector<int> Season::circuits() const {
     return circuitsOf(settings_.get(keys::seasonTracklist(name_)));
 }
 
 std::vector<Standing> Season::standings(const DriverNames& cars) {
-    std::vector<Standing> table = DriverPoints::standings(settings_, cars, series_, carset());
+    const std::optional<CarId> own = cars.fromRaceNumber(carset(), settings_.get(keys::seasonCarChoice(name_)));
+    std::vector<Standing> table = DriverPoints::standings(settings_, cars, series_, fieldCarset(), own);
     for (const Standing& standing : table) settings_.setIfMissing(keys::seasonPoints(name_, standing.raceNumber), 0);
     return table;
 }
@@ -70,7 +76,7 @@ void Season::start(const DriverNames& cars) {
     copyIfPresent(settings_, keys::customLaps(name_), keys::seasonRaceLength(name_));
     copyIfPresent(settings_, keys::customDifficulty(name_), keys::seasonDifficulty(name_));
     setCar(settings_.get(keys::carSeries), settings_.get(keys::carChoice), settings_.get(keys::carTexture));
-    DriverPoints::resetPoints(settings_, cars, series_, carset());
+    DriverPoints::resetPoints(settings_, cars, series_, fieldCarset());
     logLine("Start Championship: {}", keys::seasonCarSeries(name_).name);
 }
 

@@ -30,9 +30,12 @@ public:
     bool isUnderWay() const { return round() > 0; }
     bool isOver() const { return round() >= length(); }
 
+    // Of the player's car.
     std::string carset() const;
+    // Of the other cars, which a mod's series takes from the mod.
+    std::string fieldCarset() const;
     std::vector<int> circuits() const;
-    // Gives each car that has no points yet a stored 0.
+    // The field's cars and the player's. Gives each car that has no points yet a stored 0.
     std::vector<Standing> standings(const DriverNames& cars);
 
     // Begins anew, with the chosen car, track list, race length and difficulty.

@@ -27,6 +27,7 @@ RaceState& renewed(RaceState& state, const RaceSetup& setup, const Settings& set
              .layout = readCircuitLayout(settings),
              .seriesPrefix = setup.seriesPrefix,
              .officialSeries = DriverNames::isOfficialSeries(setup.seriesPrefix),
+             .fieldCarset = setup.fieldCarset,
              .player = {.overspeed = setup.restart ? state.player.overspeed : 0},
              .order = {.position = state.order.position},
              .scheduledLaps = setup.restart ? state.scheduledLaps : settings.get(keys::raceLaps)};
@@ -72,7 +73,7 @@ void Race::placeField(const Grid& grid) {
         CarState& car = state.field.emplace_back(
             CarState{.carNum = slot.carNum,
                      .isPlayer = isPlayer,
-                     .look = isPlayer ? playerLook(cars, setup) : aiLook(cars, setup.seriesPrefix, slot.carNum, random),
+                     .look = isPlayer ? playerLook(cars, setup) : aiLook(cars, setup.fieldCarset, slot.carNum, random),
                      .position = slot.position()});
         Body& body = physics.add({.name = carObjectName(car),
                                   .tag = std::string(isPlayer ? playerTag : aiCarTag),

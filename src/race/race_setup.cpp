@@ -42,15 +42,19 @@ void readAILevels(const RaceServices& services, RaceSetup& setup) {
     setup.gridAILevel = std::clamp(gridLevel, 0, maxAILevel);
 }
 
+std::string physicsModelOf(const RaceServices& services, const std::string& carset) {
+    return DriverNames::isOfficialSeries(carset) ? carset : services.cars.mods().getPhysicsModel(carset);
+}
+
 }  // namespace
 
 RaceSetup RaceSetup::read(const RaceServices& services) {
     const Settings& settings = services.settings;
     RaceSetup setup;
     setup.seriesPrefix = racedCarset(settings);
-    setup.physicsModel = DriverNames::isOfficialSeries(setup.seriesPrefix)
-                             ? setup.seriesPrefix
-                             : services.cars.mods().getPhysicsModel(setup.seriesPrefix);
+    setup.physicsModel = physicsModelOf(services, setup.seriesPrefix);
+    setup.fieldCarset = corvane::fieldCarset(settings);
+    setup.fieldPhysicsModel = physicsModelOf(services, setup.fieldCarset);
     if (const std::optional<PaintId> paint = parseLiveryName(settings.get(keys::carTexture))) {
         setup.playerCarKnown = true;
         setup.playerCarNum = paint->car.number;

@@ -18,8 +18,10 @@ struct RaceSetup {
 
     static RaceSetup read(const RaceServices& services);
 
-    std::string seriesPrefix;
+    std::string seriesPrefix;  // of the player's car
     std::string physicsModel;
+    std::string fieldCarset;  // of the other cars
+    std::string fieldPhysicsModel;
     bool playerCarKnown = false;  // if not, the player drives a number 0 without rarity or class
     int playerCarNum = 0;
     int playerAlt = 0;  // that an event forces on the car

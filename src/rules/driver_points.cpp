@@ -47,10 +47,16 @@ void DriverPoints::addResult(Settings& settings, const SeriesIndex& series, int 
 }
 
 std::vector<Standing> DriverPoints::standings(const Settings& settings, const DriverNames& cars,
-                                              const SeriesIndex& series, std::string_view carset) {
+                                              const SeriesIndex& series, std::string_view carset,
+                                              const std::optional<CarId>& entrant) {
     const std::string season = series.storageName();
+    std::map<int, CarId> entrants = carsByRaceNumber(cars, carset);
+    // The grid leaves out the carset's car of the entrant's number, whose points are the entrant's.
+    if (entrant && cars.getName(*entrant) && isRaceNumber(cars.getRaceNumber(*entrant))) {
+        entrants.insert_or_assign(cars.getRaceNumber(*entrant), *entrant);
+    }
     std::vector<Standing> table;
-    for (const auto& [number, car] : carsByRaceNumber(cars, carset)) {
+    for (const auto& [number, car] : entrants) {
         table.push_back({.car = car, .raceNumber = number, .points = settings.get(keys::seasonPoints(season, number))});
     }
     std::ranges::stable_sort(table, std::greater{}, &Standing::points);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +32,10 @@ public:
     // Adds what a finishing place, from 0, earns.
     static void addResult(Settings& settings, const SeriesIndex& series, int raceNumber, int place);
 
-    // Every car of the carset that can race: most points first, and on equal points the lower number.
+    // Every car of the carset that can race, and `entrant` in the place of the carset's car of its number: most points
+    // first, and on equal points the lower number.
     static std::vector<Standing> standings(const Settings& settings, const DriverNames& cars, const SeriesIndex& series,
-                                           std::string_view carset);
+                                           std::string_view carset, const std::optional<CarId>& entrant = {});
 };
 
 }  // namespace corvane

@@ -1,14 +1,33 @@
 #include "rules/race_hand_over.h"
 
+#include "rules/race_type.h"
+#include "rules/series_index.h"
 #include "save/car_id.h"
 #include "save/keys/race.h"
 #include "save/keys/race_setup.h"
+#include "save/keys/season.h"
 #include "save/settings.h"
 
 namespace corvane {
 
 std::string racedCarset(const Settings& settings) {
     return settings.get(settings.has(keys::fixedSeries) ? keys::fixedSeries : keys::carSeries);
+}
+
+std::string fieldCarset(const Settings& settings) {
+    if (readRaceType(settings) == RaceType::Championship) {
+        if (const std::optional<SeriesIndex> season = SeriesIndex::current(settings)) {
+            return fieldCarset(settings, *season);
+        }
+    }
+    return settings.has(keys::currentModSeries) ? settings.get(keys::currentModSeries) : racedCarset(settings);
+}
+
+// A season's keys are named after its mod, so a mod's season cannot change carsets half way.
+std::string fieldCarset(const Settings& settings, const SeriesIndex& season) {
+    if (season.kind == SeriesIndex::Kind::Mod && !season.modKey.empty()) return season.modKey;
+    const auto frozen = keys::seasonCarSeries(season.storageName());
+    return settings.has(frozen) ? settings.get(frozen) : racedCarset(settings);
 }
 
 void eraseClassification(Settings& settings) {

@@ -1,10 +1,13 @@
 #include <map>
 
+#include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/picture.h"
+#include "race/effects/car_damage.h"
 #include "save/keys/player.h"
 #include "save/keys/race_setup.h"
 #include "save/keys/season.h"
@@ -57,6 +60,27 @@ protected:
             entries[entry.path().lexically_relative(root)] = readFile(entry, maxModPictureBytes).value_or("");
         }
         return entries;
+    }
+
+    // The example mod, put in place as a player would, through the file picker.
+    void installExample() {
+        const fs::path example = canonical(buildFolder() / "content").parent_path() / "examples/ridge";
+        create("ridge");
+        EXPECT_TRUE(shows("Error", "Mod_ridge"));
+        for (const fs::path& file : fs::directory_iterator(example)) {
+            EXPECT_THAT(upload(file.extension() == ".json" ? "pickJsonFile" : "pickCarFiles", file),
+                        HasSubstr(" Uploaded:"));
+        }
+        EXPECT_THAT(game->texts("Mod_ridge"), ElementsAre("Ridge 76", "Corvane", "6C+1S", "OK", "ridge"));
+    }
+
+    // The drivers named in a list of results or standings, without their places, gaps and points.
+    std::vector<std::string> driversIn(std::string_view list) const {
+        std::vector<std::string> names;
+        for (const std::string& text : game->texts(list)) {
+            if (!text.empty() && !parseInt(text) && !text.starts_with('+')) names.push_back(text);
+        }
+        return names;
     }
 
     const fs::path root = folder.path() / "Mods";
@@ -210,14 +234,7 @@ TEST_F(Mods, APickerThatIsCancelledMissingOrLeftOpenIsNoDeadEnd) {
 }
 
 TEST_F(Mods, TheExampleIsInstalledFoundInTheGarageAndRacedAsAChampionship) {
-    const fs::path example = canonical(buildFolder() / "content").parent_path() / "examples/ridge";
-    create("ridge");
-    EXPECT_TRUE(shows("Error", "Mod_ridge"));
-    for (const fs::path& file : fs::directory_iterator(example)) {
-        EXPECT_THAT(upload(file.extension() == ".json" ? "pickJsonFile" : "pickCarFiles", file),
-                    HasSubstr(" Uploaded:"));
-    }
-    EXPECT_THAT(game->texts("Mod_ridge"), ElementsAre("Ridge 76", "Corvane", "6C+1S", "OK", "ridge"));
+    installExample();
     const ModData& mods = game->game().services().mods;
     for (const ModDriver& driver : mods.getConfig("ridge")->drivers)
         EXPECT_TRUE(mods.getTexture("ridge", driver.carNum));
@@ -246,6 +263,42 @@ TEST_F(Mods, TheExampleIsInstalledFoundInTheGarageAndRacedAsAChampionship) {
     EXPECT_GT(settings().get(keys::seasonPoints("ridge100", 101)), 0);
     game->tap("EndSeason");
     EXPECT_EQ(game->scene(), scenes::mainMenu);
+}
+
+TEST_F(Mods, TheExampleRacedInABuiltInCarIsRacedAgainstTheModsOwnCars) {
+    installExample();
+    restart();
+    settings().set(keys::wreckFreq, 0);
+    const std::string own = *game->game().services().cars.getName({"cup26", 8});
+    const auto expectModsField = [&](std::string_view list) {
+        EXPECT_THAT(driversIn(list), testing::UnorderedElementsAre("Oakhurst", "Marlowick", "Tennerby", "Quillfeld",
+                                                                   "Bramwold", "Yarrowby", own))
+            << list;
+        EXPECT_TRUE(shows(own, "OwnRow")) << list;
+    };
+    const auto race = [&] {
+        // Only the player's car is built in, and so only it takes dents.
+        EXPECT_TRUE(runner().carObjects().front()->get<CarDamage>());
+        EXPECT_EQ(std::ranges::count_if(runner().carObjects(), [](Object* car) { return car->get<CarDamage>(); }), 1);
+        driveToEnd(playtest::Style::Racer);
+        runner().showResults();
+        game->wait(2);
+        EXPECT_THAT(storedClassification(settings()), testing::UnorderedElementsAre(8, 7, 16, 28, 43, 62, 101));
+        expectModsField("resultsFrame");
+    };
+
+    game->open(scenes::seriesSelect);
+    for (const char* target : {"SeriesMenu10", "SeriesChild100", "Car8", "Track0"}) game->tap(target);
+    race();
+
+    game->open(scenes::seriesSelect);
+    for (const char* target : {"SeriesMenu10", "SeriesChild100", "Car8", "All 3 Rounds"}) game->tap(target);
+    expectModsField("standingsFrame");
+    game->tap("GoRace");
+    race();
+    game->tap("NextButton");
+    expectModsField("standingsFrame");
+    EXPECT_GT(settings().get(keys::seasonPoints("ridge100", 8)), 0);
 }
 
 }  // namespace

@@ -102,6 +102,46 @@ TEST_F(GridTest, AModCarIsKnownByItsPositionAndRacesUnderItsNumber) {
     EXPECT_EQ(settings.get(keys::carTop5s({"dirt", 1})), 1);
 }
 
+TEST_F(GridTest, AModsSeriesRacesTheModsCarsAroundAPlayerInABuiltInCar) {
+    modsFolder.write("dirt/dirt.json", R"({"modPhysics": "OpenWheel", "drivers": [
+        {"carNum": 7, "carDriver": "Oakhurst", "carRarity": 4}, {"carNum": 8, "carDriver": "Namesake", "carRarity": 3},
+        {"carNum": 16, "carDriver": "Marlowick", "carRarity": 2}, {"carNum": 101, "carDriver": "Yarrowby"}]})");
+    mods.invalidate();
+    const CarId own{"cup24", 8};
+    const auto expectModsField = [&] {
+        // The mod's car of the player's number stays out, and the rest of the grid stays empty.
+        EXPECT_THAT(starters(), UnorderedElementsAre(8, 7, 16, 101));
+        EXPECT_EQ(settings.get(keys::fieldSize), 4);
+        EXPECT_EQ(playerCar().look.car, own);
+        EXPECT_EQ(playerCar().look.driver, cars.getName(own));
+        EXPECT_EQ(car(101).look.car, (CarId{"dirt", 3}));
+        EXPECT_EQ(car(101).look.driver, "Yarrowby");
+        EXPECT_EQ(race->setup.physicsModel, "cup24");
+        EXPECT_EQ(race->setup.fieldPhysicsModel, "openwheel");
+    };
+    choose({.carset = own.carset, .car = own.number});
+    SeriesIndex::mod("dirt", 0).makeCurrent(settings);
+    start();
+    expectModsField();
+
+    // A season of the series, begun in the same car.
+    settings.set(keys::raceType, "Championship");
+    settings.set(keys::seasonCarSeries("dirt100"), own.carset);
+    start();
+    expectModsField();
+
+    // The running order names a car that retired before a caution as the mod's.
+    runToGreenFlag();
+    car(16).blownEngine = true;
+    race->director.throwCaution();
+    runToHalt();
+    start(2);
+    ASSERT_EQ(state.order.retired.size(), 1U);
+    EXPECT_EQ(state.order.retired.front().look.driver, "Marlowick");
+    runToHalt();
+    EXPECT_THAT(storedClassification(settings), UnorderedElementsAre(8, 7, 101, 16));
+}
+
 TEST_F(GridTest, FromItsEighthRoundASeasonGridsThoseWhoHaveScored) {
     choose();
     settings.set(keys::raceType, "Championship");

@@ -1,6 +1,7 @@
 #include "save/keys/season.h"
 
 #include "rules/driver_points.h"
+#include "rules/race_hand_over.h"
 #include "rules/series_index.h"
 #include "rules_fixture.h"
 #include "save/keys/car.h"
@@ -75,6 +76,60 @@ TEST_F(Season, AModsSeriesKeepsItsOwnPointsForTheCarsThatCanRace) {
     DriverPoints::resetPoints(settings, cars, SeriesIndex::mod("other", 0), "cup25");
     EXPECT_EQ(settings.get(IntKey{"SeriesChampionshipmymod100Points12"}), 40);
     EXPECT_EQ(DriverPoints::standings(settings, cars, series, "mymod").front().raceNumber, 12);
+}
+
+TEST_F(Season, APlayerFromAnotherCarsetStandsInThePlaceOfTheCarOfTheirNumber) {
+    installMod();
+    const SeriesIndex series = SeriesIndex::mod("mymod", 0);
+    DriverPoints::addResult(settings, series, 7, 0);
+    const auto standings = [&](const CarId& entrant) {
+        return DriverPoints::standings(settings, cars, series, "mymod", entrant);
+    };
+    EXPECT_THAT(standings({"cup25", 7}),
+                ElementsAre(FieldsAre(CarId{"cup25", 7}, 7, 40), FieldsAre(CarId{"mymod", 0}, 12, 0)));
+    EXPECT_THAT(standings({"cup25", 8}),
+                ElementsAre(FieldsAre(CarId{"mymod", 1}, 7, 40), FieldsAre(CarId{"cup25", 8}, 8, 0),
+                            FieldsAre(CarId{"mymod", 0}, 12, 0)));
+    // One of the mod's own, and a car that is no longer in its carset, add nobody.
+    for (const CarId& entrant : {CarId{"mymod", 1}, CarId{"cup25", 110}}) {
+        EXPECT_THAT(standings(entrant),
+                    ElementsAre(FieldsAre(CarId{"mymod", 1}, 7, 40), FieldsAre(CarId{"mymod", 0}, 12, 0)));
+    }
+}
+
+TEST(FieldCarset, IsTheModsInAModsSeriesElseWhatTheSeasonBeganWith) {
+    const struct {
+        const char* race;
+        Settings::Values stored;
+        const char* field;
+    } cases[] = {
+        {"single", {{"carSeries", "cup24"}, {"CurrentSeriesIndex", "04"}}, "cup24"},
+        {"event", {{"carSeries", "cup24"}, {"FixedSeries", "cup01"}, {"RaceType", "Event"}}, "cup01"},
+        {"mod's", {{"carSeries", "cup24"}, {"CurrentSeriesIndex", "100"}, {"CurrentModSeries", "mymod"}}, "mymod"},
+        {"season",
+         {{"carSeries", "cup24"},
+          {"RaceType", "Championship"},
+          {"CurrentSeriesIndex", "04"},
+          {"SeriesChampionship04CarSeries", "cup20"}},
+         "cup20"},
+        {"season with no carset",
+         {{"carSeries", "cup24"}, {"RaceType", "Championship"}, {"CurrentSeriesIndex", "04"}},
+         "cup24"},
+        {"mod's season",
+         {{"carSeries", "cup24"},
+          {"RaceType", "Championship"},
+          {"CurrentSeriesIndex", "100"},
+          {"CurrentModSeries", "mymod"},
+          {"SeriesChampionshipmymod100CarSeries", "cup24"}},
+         "mymod"},
+        {"career",
+         {{"carSeries", "cup24"},
+          {"RaceType", "Championship"},
+          {"CurrentSeriesIndex", "999"},
+          {"SeriesChampionship999CarSeries", "cup25"}},
+         "cup25"},
+    };
+    for (const auto& [race, stored, field] : cases) EXPECT_EQ(fieldCarset(Settings(stored)), field) << race;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames&
     const std::string carset = racedCarset(settings);
     if (!DriverNames::isOfficialSeries(carset)) logLine("Must be a mod.. {}", carset);
     if (settings.has(keys::fixedSeries)) logLine("Series {}", carset);
+    const std::string field = fieldCarset(settings);
     const bool career = SeriesIndex::current(settings) == SeriesIndex::career();
     const int playerNumber = settings.get(career ? keys::contractedNumber : keys::carChoice);
 
@@ -39,9 +40,11 @@ std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames&
             logLine("DNF #{} - Lap: {}", entry.raceNumber, *entry.lapsDown);
             logLine("DNF Pos: {} Num: {}", entry.place, entry.raceNumber);
         }
-        const std::optional<CarId> known = cars.fromRaceNumber(carset, entry.raceNumber);
-        const CarId car = known.value_or(CarId{carset, noCarNumber});
+        // No car of the field carries the player's number.
         const bool own = entry.raceNumber == playerNumber;
+        const std::string_view carsetOf = own ? carset : field;
+        const std::optional<CarId> known = cars.fromRaceNumber(carsetOf, entry.raceNumber);
+        const CarId car = known.value_or(CarId{std::string(carsetOf), noCarNumber});
         lines.push_back({.place = entry.place,
                          .car = car,
                          .number = known ? carLook(cars, car).number : entry.raceNumber,

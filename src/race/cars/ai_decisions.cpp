@@ -90,7 +90,7 @@ void AIMovement::findDraft() {
 }
 
 void AIMovement::avoidWreck() {
-    laneChange_ = laneChangeFor(race_.state.seriesPrefix, race_.setup.aiCarClass + wreckAvoidanceSkill);
+    laneChange_ = laneChangeFor(car_.look.car.carset, race_.setup.aiCarClass + wreckAvoidanceSkill);
     const auto isSafe = [this](Side side) {
         const auto next = lookAlongLane(side, wreckLookRange);
         return sideClear(side) && (!next || !opponentIsWrecking(*next));

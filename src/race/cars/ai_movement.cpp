@@ -20,7 +20,7 @@ constexpr float speedDiffPadding = 0.2F;
 
 AIMovement::AIMovement(Race& race, CarState& car, Body& body, int lane)
     : Car(race, car, body, lane),
-      handling_(aiHandling(race.setup.physicsModel)),
+      handling_(aiHandling(race.setup.fieldPhysicsModel)),
       aiLevel_(static_cast<float>(race.setup.aiLevel)) {
     Random& random = race.random;
     speedRand_ = static_cast<float>(random.range(-150, 150)) / 100;
@@ -33,7 +33,7 @@ AIMovement::AIMovement(Race& race, CarState& car, Body& body, int lane)
     engineTemp_ = static_cast<float>(random.range(210, 215));
     tempLimit_ = race.setup.modifiers.noCautionMod ? unreachableTemp : static_cast<float>(carRarity_ + 259);
     maxDraftDistance_ = static_cast<float>(carRarity_ + 9);
-    if (race.state.officialSeries) applyDriverType();
+    if (DriverNames::isOfficialSeries(car.look.car.carset)) applyDriverType();
 }
 
 void AIMovement::applyDriverType() {

@@ -28,7 +28,7 @@ CarDamage::CarDamage(const RaceRunner& runner, CarState& car, Random& random)
       runner_(runner),
       car_(car),
       dents_(car, body, random) {
-    body.ConfigureCore(CockpitZones::Get(runner.state().seriesPrefix));
+    body.ConfigureCore(CockpitZones::Get(car.look.car.carset));
     body.Dented = [this](Vec2 worldPoint, float dentGained) { debris.onDented(worldPoint, dentGained); };
 }
 

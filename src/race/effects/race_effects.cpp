@@ -1,5 +1,6 @@
 #include "race/effects/race_effects.h"
 
+#include "catalogue/driver_names.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -43,10 +44,12 @@ private:
     RaceSound& sound_;
 };
 
+// Only the built-in cars have a body that dents; a mod's field may race a built-in car of the player's.
 void addDamage(RaceRunner& runner) {
     for (std::size_t index = 0; index < runner.carObjects().size(); ++index) {
-        runner.carObjects()[index]->add<CarDamage>(runner, runner.state().field[index],
-                                                   runner.engine().effectsRandom());
+        CarState& car = runner.state().field[index];
+        if (!DriverNames::isOfficialSeries(car.look.car.carset)) continue;
+        runner.carObjects()[index]->add<CarDamage>(runner, car, runner.engine().effectsRandom());
     }
 }
 
@@ -59,7 +62,7 @@ void addSound(RaceRunner& runner) {
 }  // namespace
 
 void addRaceEffects(RaceRunner& runner) {
-    if (runner.state().officialSeries) addDamage(runner);
+    addDamage(runner);
     if (runner.engine().audio().hasOutput() && runner.services().settings.get(keys::audioOn) != 0) addSound(runner);
 }
 

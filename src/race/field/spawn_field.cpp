@@ -36,7 +36,7 @@ SpawnField::SpawnField(Settings& settings, const DriverNames& cars, const RaceSe
     : settings_(settings), cars_(cars), setup_(setup), random_(random) {}
 
 Grid SpawnField::build() {
-    logLine("seriesPrefix on spawn is: {}", setup_.seriesPrefix);
+    logLine("seriesPrefix on spawn is: {}", setup_.fieldCarset);
     grid_.slots = {{.carNum = setup_.playerCarNum, .gridLane = random_.range(1, gridLanes + 1)}};
     if (setup_.restart) {
         gridAfterCaution();
@@ -63,7 +63,7 @@ FieldPools SpawnField::choosePools() const {
     if (setup_.championship && series && settings_.get(keys::seasonRound(series->storageName())) > roundsByRarity) {
         return FieldPools::spawnCarsPointsAdjusted(settings_, series->storageName());
     }
-    return FieldPools::spawnCars(cars_, setup_.seriesPrefix);
+    return FieldPools::spawnCars(cars_, setup_.fieldCarset);
 }
 
 std::optional<std::string> SpawnField::prescribedOrder() const {
@@ -127,7 +127,7 @@ bool SpawnField::canPlace(int carNum) const {
 
 void SpawnField::place(std::optional<int> carNum, int rowsAhead, int gridLane) {
     if (!carNum || !canPlace(*carNum)) return;
-    const float rowDistance = isOpenWheelCarset(setup_.seriesPrefix) ? openWheelPaceDistance : paceDistance;
+    const float rowDistance = isOpenWheelCarset(setup_.fieldCarset) ? openWheelPaceDistance : paceDistance;
     grid_.slots.push_back({.carNum = *carNum, .gridLane = gridLane, .z = rowDistance * static_cast<float>(rowsAhead)});
 }
 

@@ -27,9 +27,11 @@ void Ticker::populateTickerData() {
     for (int place = 0; place < storedPlaces; ++place) {
         if (!settings.has(keys::dnfPosition(place))) continue;
         const int carNum = settings.get(keys::dnfPosition(place));
-        order_.retired.push_back({.place = place,
-                                  .look = boardLook(race_.cars, race_.state.seriesPrefix, carNum),
-                                  .lap = settings.get(keys::dnfLap(place))});
+        const CarState& player = race_.state.playerCar();
+        order_.retired.push_back(
+            {.place = place,
+             .look = carNum == player.carNum ? player.look : boardLook(race_.cars, race_.state.fieldCarset, carNum),
+             .lap = settings.get(keys::dnfLap(place))});
     }
     updateTicker();
 }

@@ -22,8 +22,9 @@ struct RaceState {
     std::string circuit;  // its code name
     std::string trackLocation;
     CircuitLayout layout;
-    std::string seriesPrefix;  // the carset of every car
+    std::string seriesPrefix;  // the carset of the player's car
     bool officialSeries = false;
+    std::string fieldCarset;  // of the other cars, which a mod's series takes from the mod
 
     // The player's car first. It keeps its size and order, so references stay good, until the scene closes.
     std::vector<CarState> field;
