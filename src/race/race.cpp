@@ -29,7 +29,8 @@ RaceState& renewed(RaceState& state, const RaceSetup& setup, const Settings& set
              .officialSeries = DriverNames::isOfficialSeries(setup.seriesPrefix),
              .player = {.overspeed = setup.restart ? state.player.overspeed : 0},
              .order = {.position = state.order.position},
-             .scheduledLaps = setup.restart ? state.scheduledLaps : settings.get(keys::raceLaps)};
+             .scheduledLaps = setup.restart ? state.scheduledLaps : settings.get(keys::raceLaps),
+             .greenFlagLap = setup.restart ? state.greenFlagLap : 1};
     return state;
 }
 
