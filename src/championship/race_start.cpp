@@ -55,8 +55,12 @@ LapsSetup LapsSetup::current(const Settings& settings) {
             .aiDifficulty = settings.get(keys::aiDifficulty)};
 }
 
+int lapMultiple(const Settings& settings, const LapsSetup& setup) {
+    return std::max(lapMultiplier(settings, setup).value, 1);
+}
+
 int calcRaceLaps(const Settings& settings, const LapsSetup& setup, int baseLaps) {
-    return saturate(std::int64_t{baseLaps} * std::max(lapMultiplier(settings, setup).value, 1));
+    return saturate(std::int64_t{baseLaps} * lapMultiple(settings, setup));
 }
 
 int calcRaceLaps(const Settings& settings, int baseLaps) {

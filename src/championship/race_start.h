@@ -20,6 +20,8 @@ struct LapsSetup {
     static LapsSetup current(const Settings& settings);
 };
 
+// How many times its circuit's base laps a race so set up runs.
+int lapMultiple(const Settings& settings, const LapsSetup& setup);
 // The laps that a race so set up runs on a circuit of `baseLaps`. The start stores them as "RaceLaps", and whatever
 // tells the player a race's length before it starts asks here too.
 int calcRaceLaps(const Settings& settings, const LapsSetup& setup, int baseLaps);
