@@ -5,6 +5,7 @@
 #include "championship/season.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/core/text.h"
 #include "rules/climb_data.h"
 #include "rules/game_data.h"
 #include "rules/race_hand_over.h"
@@ -33,11 +34,16 @@ std::string retirementGap(std::int64_t lapsDown) {
     return lapsDown >= 2 ? fmt::format("+{} LAPS", lapsDown) : std::string(oneLapDown);
 }
 
+// "+25 (137/150)": what the race gave, and then the experience against what the level needs.
+std::string experienceText(int gained, int total, int needed) {
+    return fmt::format("+{} ({}/{})", gained, total, needed);
+}
+
 void grantExperience(Settings& settings, int place) {
     const int gained = raceExperience(settings.get(keys::raceAILevel), place);
     const int total = settings.add(keys::exp, gained);
     const int needed = GameData::levelExp(settings.get(keys::level));
-    settings.set(keys::expInfo, fmt::format("+{} ({}/{})", gained, total, needed));
+    settings.set(keys::expInfo, experienceText(gained, total, needed));
 }
 
 void completeRound(Settings& settings, const std::vector<ClassifiedCar>& field, int playerPlace) {
@@ -118,6 +124,15 @@ void bookResults(Settings& settings, const DriverNames& cars, int playerPlace) {
     }
     keepBestFinish(settings, playerPlace);
     settings.set(keys::raceWinnings, 0);
+}
+
+std::string experienceLine(const Settings& settings) {
+    const std::string line = settings.get(keys::expInfo);
+    const std::size_t figures = line.find(" (");
+    const std::optional<int> gained =
+        line.starts_with('+') && figures != std::string::npos ? parseInt(line.substr(0, figures)) : std::nullopt;
+    if (!gained) return line;
+    return experienceText(*gained, settings.get(keys::exp), GameData::levelExp(settings.get(keys::level)));
 }
 
 std::string_view sceneAfterResults(const Settings& settings, const DriverNames& cars) {

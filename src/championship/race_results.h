@@ -28,6 +28,10 @@ int raceExperience(int aiLevel, int place);
 // the same race again changes nothing.
 void bookResults(Settings& settings, const DriverNames& cars, int playerPlace);
 
+// What the last race gave in experience, told against the experience and level that the player has now, which a
+// level gained since then has changed.
+std::string experienceLine(const Settings& settings);
+
 // The scene that the results lead on to.
 std::string_view sceneAfterResults(const Settings& settings, const DriverNames& cars);
 

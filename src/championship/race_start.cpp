@@ -22,22 +22,21 @@ struct LapMultiplier {
     std::string_view custom;  // what the log calls it, when the player has chosen it
 };
 
-LapMultiplier lapMultiplier(const Settings& settings) {
-    const std::string series = settings.get(keys::currentModSeries) + settings.get(keys::currentSeriesIndex);
-    const RaceType raceType = readRaceType(settings);
-    if (raceType == RaceType::Single && settings.has(keys::customLaps(series))) {
-        return {settings.get(keys::customLaps(series)), "Custom Laps Multi"};
+LapMultiplier lapMultiplier(const Settings& settings, const LapsSetup& setup) {
+    if (setup.raceType == RaceType::Single && settings.has(keys::customLaps(setup.series))) {
+        return {settings.get(keys::customLaps(setup.series)), "Custom Laps Multi"};
     }
-    if (raceType == RaceType::Championship && settings.has(keys::seasonRaceLength(series))) {
-        return {settings.get(keys::seasonRaceLength(series)), "Custom Season Laps Multi"};
+    if (setup.raceType == RaceType::Championship && settings.has(keys::seasonRaceLength(setup.series))) {
+        return {settings.get(keys::seasonRaceLength(setup.series)), "Custom Season Laps Multi"};
     }
-    return {settings.get(keys::aiDifficulty) / 4 + 1};
+    return {setup.aiDifficulty / 4 + 1};
 }
 
 void setRaceLaps(Settings& settings, int trackId) {
-    const LapMultiplier multiplier = lapMultiplier(settings);
+    const LapsSetup setup = LapsSetup::current(settings);
+    const LapMultiplier multiplier = lapMultiplier(settings, setup);
     if (!multiplier.custom.empty()) logLine("{}: {}", multiplier.custom, multiplier.value);
-    settings.set(keys::raceLaps, calcRaceLaps(settings, TrackData::getTrackLaps(trackId)));
+    settings.set(keys::raceLaps, calcRaceLaps(settings, setup, TrackData::getTrackLaps(trackId)));
 }
 
 void countStart(Settings& settings, const DriverNames& cars) {
@@ -50,8 +49,22 @@ void countStart(Settings& settings, const DriverNames& cars) {
 
 }  // namespace
 
+LapsSetup LapsSetup::current(const Settings& settings) {
+    return {.raceType = readRaceType(settings),
+            .series = settings.get(keys::currentModSeries) + settings.get(keys::currentSeriesIndex),
+            .aiDifficulty = settings.get(keys::aiDifficulty)};
+}
+
+int lapMultiple(const Settings& settings, const LapsSetup& setup) {
+    return std::max(lapMultiplier(settings, setup).value, 1);
+}
+
+int calcRaceLaps(const Settings& settings, const LapsSetup& setup, int baseLaps) {
+    return saturate(std::int64_t{baseLaps} * lapMultiple(settings, setup));
+}
+
 int calcRaceLaps(const Settings& settings, int baseLaps) {
-    return saturate(std::int64_t{baseLaps} * std::max(lapMultiplier(settings).value, 1));
+    return calcRaceLaps(settings, LapsSetup::current(settings), baseLaps);
 }
 
 bool prepareRace(Settings& settings, const DriverNames& cars, int trackId, int position) {

@@ -5,6 +5,7 @@
 #include "catalogue/car_class.h"
 #include "catalogue/mod_data.h"
 #include "catalogue/mods_list.h"
+#include "championship/race_start.h"
 #include "championship/season.h"
 #include "engine/core/log.h"
 #include "rules/prize_pools.h"
@@ -90,10 +91,10 @@ int chosenAILevel(const Settings& settings, const SeriesOffer& offer) {
     return settings.get(keys::customDifficulty(offer.index.storageName()), offer.aiLevel());
 }
 
+// As a single race of the series would run, which a season copies when it starts.
 int chosenLapMultiple(const Settings& settings, const SeriesOffer& offer) {
-    constexpr int aiLevelsPerMultiple = 3;
-    return settings.get(keys::customLaps(offer.index.storageName()),
-                        std::max(offer.aiLevel() / aiLevelsPerMultiple, 1));
+    return lapMultiple(
+        settings, {.raceType = RaceType::Single, .series = offer.index.storageName(), .aiDifficulty = offer.aiLevel()});
 }
 
 std::string difficultyPercent(int aiLevel) {

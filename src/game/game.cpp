@@ -100,7 +100,7 @@ void Game::addScenes() {
     addSeriesSelectScene(services);
     addTrackSelectScene(services);
     addChampionshipHubScene(services);
-    addRaceResultsScene(services, state_->race.order.position);
+    addRaceResultsScene(services, state_->race.order.position, [&race = state_->race] { return race.lapsRun(); });
     addRaceRewardsScene(services);
     addClimbNewScene(services);
     addClimbHubScene(services);

@@ -20,16 +20,27 @@ struct AmountGift {
     IntKey balance;
     std::string_view one;
     std::string_view several;
+    std::optional<IntKey> alsoLeft = std::nullopt;  // what of the balance is still to be spent
 };
 
+// Transfer tokens given are transfers to be made, as those of a level are.
 constexpr AmountGift amountGifts[] = {
     {.key = gearsGiftKey, .balance = keys::gears, .one = "Gears", .several = "Gears"},
-    {.key = tokensGiftKey, .balance = keys::transferTokens, .one = "Transfer Tokens", .several = "Transfer Tokens"},
+    {.key = tokensGiftKey,
+     .balance = keys::transferTokens,
+     .one = "Transfer Tokens",
+     .several = "Transfer Tokens",
+     .alsoLeft = keys::transfersLeft},
     {.key = vouchersGiftKey,
      .balance = keys::altPaintVouchers,
      .one = "Alt Paint Voucher",
      .several = "Alt Paint Vouchers"},
 };
+
+// The operator may also take away, but never more than the player has.
+void addNoLowerThanNothing(Settings& settings, IntKey key, int amount) {
+    if (settings.add(key, amount) < 0) settings.set(key, 0);
+}
 
 int giftedAmount(std::string_view value) {
     return parseInt(value).value_or(0);
@@ -75,8 +86,8 @@ std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& ca
     for (const AmountGift& gift : amountGifts) {
         const int amount = giftedAmount(offered(gift.key));
         if (amount == 0) continue;
-        // The operator may also take away, but never more than the player has.
-        if (settings.add(gift.balance, amount) < 0) settings.set(gift.balance, 0);
+        addNoLowerThanNothing(settings, gift.balance, amount);
+        if (gift.alsoLeft) addNoLowerThanNothing(settings, *gift.alsoLeft, amount);
         announce(gift.key, fmt::format("{} {}", amount, amount > 1 ? gift.several : gift.one));
     }
     if (const std::optional<CarId> car = giftedCar(offered(carGiftKey))) {

@@ -30,7 +30,8 @@ RaceState& renewed(RaceState& state, const RaceSetup& setup, const Settings& set
              .fieldCarset = setup.fieldCarset,
              .player = {.overspeed = setup.restart ? state.player.overspeed : 0},
              .order = {.position = state.order.position},
-             .scheduledLaps = setup.restart ? state.scheduledLaps : settings.get(keys::raceLaps)};
+             .scheduledLaps = setup.restart ? state.scheduledLaps : settings.get(keys::raceLaps),
+             .greenFlagLap = setup.restart ? state.greenFlagLap : 1};
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
+#include "rules/track_data.h"
 #include "save/keys/car.h"
 #include "save/keys/career.h"
 #include "save/keys/race_setup.h"
@@ -106,6 +107,41 @@ TEST_F(CareerPlay, ADriverSignsRacesAndCanQuitAtAnyPoint) {
     EXPECT_EQ(settings().get(keys::carChoice), car.number);
     EXPECT_EQ(career().result(0), place);
     EXPECT_GT(career().result(1), 0);
+}
+
+TEST_F(CareerPlay, TheRacePreviewTellsTheLapsThatTheRoundRuns) {
+    createDriver("Ada", "Vale");
+    sign();
+    game->tap("advanceTime");
+    const int trackId = career().calendar().front();
+    const int baseLaps = TrackData::getTrackLaps(trackId);
+    const std::string preview = fmt::format("Race Target - {}", TrackData::getTrackName(trackId));
+
+    // A single race's choice of laps is not the career's; a season's is.
+    const struct {
+        std::optional<int> seasonLength, singleLaps;
+        int multiple;
+    } cases[] = {{{}, {}, 4}, {{}, 3, 4}, {1, {}, 1}, {2, 3, 2}, {5, {}, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiple);
+        for (const auto& [key, value] : {std::pair{keys::seasonRaceLength("999"), c.seasonLength},
+                                         std::pair{keys::customLaps("999"), c.singleLaps}}) {
+            value ? settings().set(key, *value) : settings().erase(key);
+        }
+        // The preview is written before the round sets up its race.
+        settings().set(keys::aiDifficulty, 2);
+        game->open(scenes::climbHub);
+        game->tap(preview);
+        EXPECT_TRUE(mentions(fmt::format("It's a {} lap race this weekend.", baseLaps * c.multiple), "EmailPopup"));
+        game->tap("hideEmailPopup");
+
+        game->tap("advanceTime");
+        game->tap("GoRace");
+        ASSERT_TRUE(game->inRace());
+        EXPECT_EQ(settings().get(keys::raceLaps), baseLaps * c.multiple);
+        quitAndComeBack();
+        ASSERT_EQ(career().result(0), 0);
+    }
 }
 
 TEST_F(CareerPlay, MissedRoundsCountAsLastAndBringAReview) {

@@ -1,7 +1,10 @@
 #include "save/keys/season.h"
 
+#include <fmt/core.h>
+
 #include <climits>
 
+#include "engine/scene/scene.h"
 #include "rules/race_type.h"
 #include "save/keys/car.h"
 #include "save/keys/career.h"
@@ -10,6 +13,7 @@
 #include "save/keys/race_setup.h"
 #include "save/keys/store.h"
 #include "support/racing.h"
+#include "ui_kit/progress_bar.h"
 #include "ui_kit/scene_names.h"
 
 namespace corvane::test {
@@ -84,6 +88,30 @@ TEST_F(Seasons, EachModsSeriesIsAChampionshipOfItsOwnWithoutTermsOrRewards) {
     game->tap("EndSeason");
     EXPECT_EQ(game->scene(), scenes::mainMenu);
     EXPECT_EQ(settings().get(keys::seasonRound("modbb100"), -1), 0);
+}
+
+TEST_F(Seasons, TheSeasonsRewardsTellTheExperienceOfTheLevelReachedSinceTheLastRound) {
+    openMenu(0);
+    for (const char* target : {"SeriesChild00", "Car8", "ChampionshipSelector"}) game->tap(target);
+    settings().set(keys::seasonRound("00"), settings().get(keys::seasonLength("00")) - 1);
+    settings().set(keys::exp, 95);
+    game->tap("GoRace");
+    raceToResults();
+    const int gained = settings().get(keys::exp) - 95;
+    EXPECT_EQ(settings().get(keys::expInfo), fmt::format("+{} ({}/100)", gained, 95 + gained));
+
+    game->tap("NextButton");
+    game->tap("Back");
+    ASSERT_EQ(settings().get(keys::level), 2);
+    dismissAlert();
+    openMenu(0);
+    game->tap("SeriesChild00");
+    game->tap("EndSeason");
+    ASSERT_EQ(game->scene(), scenes::raceRewards);
+    const int exp = settings().get(keys::exp);
+    EXPECT_EQ(exp, 95 + gained - 100);
+    EXPECT_TRUE(shows(fmt::format("+{} ({}/125)", gained, exp), "ExpTitle"));
+    EXPECT_FLOAT_EQ(game->engine().scene().find<ProgressBar>("ExpBar")->share, static_cast<float>(exp) / 125);
 }
 
 TEST_F(Seasons, ASeasonThatIsQuitOrSpentIsOfferedAfresh) {

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include "rules/track_data.h"
+#include "save/keys/car.h"
 #include "save/keys/player.h"
 #include "save/keys/race_setup.h"
 #include "save/keys/season.h"
@@ -43,6 +47,26 @@ TEST_F(SeriesSelect, ASeriesAboveThePlayersLevelShowsItsTermsButCannotBeChosen) 
     game->tap("Back");
     EXPECT_EQ(game->scene(), scenes::mainMenu);
     EXPECT_FALSE(settings().has(keys::activePath));
+}
+
+TEST_F(SeriesSelect, ASeriesTellsTheLapsThatItsRacesRun) {
+    const CarId car{"cup26", 8};
+    settings().set(keys::carUnlocked(car), 1);
+    settings().set(keys::carClass(car), 3);
+    openMenu(1);
+    EXPECT_TRUE(shows("4% Laps", "SeriesChild11"));
+    game->tap("loadLapsSlider", "SeriesChild11");
+    EXPECT_TRUE(shows("Between 6 and 20 Laps"));
+    game->tap("closeLapsPopup");
+    EXPECT_FALSE(settings().has(keys::customLaps("11")));
+
+    game->tap("SeriesChild11");
+    dismissAlert();
+    game->tap("Car8");
+    const int laps = 2 * TrackData::getTrackLaps(1);
+    EXPECT_TRUE(shows(fmt::format("Laps {}", laps), "Track0"));
+    game->tap("Track0");
+    EXPECT_EQ(settings().get(keys::raceLaps), laps);
 }
 
 TEST_F(SeriesSelect, LapsAndDifficultyAreKeptForEachSeries) {

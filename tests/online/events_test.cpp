@@ -178,6 +178,25 @@ TEST_F(Events, EveryChapterIsStartedByTappingAndRacedToItsEnd) {
     }
 }
 
+TEST_F(Events, AMomentThatStartsLateInItsRaceIsToldByTheLapsItRan) {
+    const DriverNames& cars = game->game().services().cars;
+    for (const auto carset : DriverNames::series) {
+        for (const CarId& car : cars.getCars(carset)) giveCar(settings(), car, 6);
+    }
+    settings().set(keys::wreckFreq, 1);
+    win(3, 0);
+    openEvents(1);
+    game->tap("Event3");
+    dismissAlert();
+    game->tap("Chapter1");
+    enterRace();
+    ASSERT_TRUE(game->inRace());
+    EXPECT_TRUE(shows("LAP 150 OF 160"));
+    driveToEnd(playtest::Style::Racer);
+    game->tap("Results");
+    EXPECT_TRUE(shows("10 Laps"));
+}
+
 TEST_F(Events, EachChallengeTileLeadsToItsMoment) {
     game->tap("Challenges");
     EXPECT_THAT(offered(""), ElementsAre("Back", "R1", "R3", "R4", "R5", "R6", "R7", "T1", "T2", "C1", "C2", "C3"));

@@ -137,9 +137,11 @@ TEST_F(LiveData, MalformedGiftsAreSkippedOneByOne) {
 
 TEST_F(LiveData, ANegativeGiftTakesNoMoreThanThePlayerHas) {
     settings.set(keys::transferTokens, 8);
+    settings.set(keys::transfersLeft, 2);
     applyGifts(settings, device.cars, {{"RewardGears", "-50"}, {"RewardTokens", "-5"}});
     EXPECT_EQ(settings.get(keys::gears), 0);
     EXPECT_EQ(settings.get(keys::transferTokens), 3);
+    EXPECT_EQ(settings.get(keys::transfersLeft), 0);
 }
 
 // The cars by which a live moment is read.

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "backend/operator.h"
 #include "device.h"
 #include "engine/scene/scene.h"
@@ -99,6 +101,28 @@ TEST_F(OnlineScreens, NewsAndGiftsTakeTheirTurnsInThePopup) {
     EXPECT_TRUE(shows("You've received..\n25 Gears!\n", "AlertPopup"));
     game->tap("hidePopup");
     EXPECT_FALSE(offers("hidePopup"));
+}
+
+TEST_F(OnlineScreens, GiftedTransferTokensAreTransfersToBeMade) {
+    registerAs("mira");
+    giveGift(backendFolder(), "mira", "RewardTokens", "2");
+    game->open(scenes::mainMenu);
+    EXPECT_TRUE(shows("You've received..\n2 Transfer Tokens!\n", "AlertPopup"));
+    game->tap("hidePopup");
+
+    const CarId car{"cup26", 8};
+    settings().set(keys::carUnlocked(car), 1);
+    settings().set(keys::carClass(car), 4);
+    game->open(scenes::garage);
+    EXPECT_TRUE(shows("0/3 Used Transfers"));
+    game->tap("Car8");
+    for (const int number : {107, 108}) {
+        game->tap("Number");
+        game->tap("setNumberOption", fmt::format("Option{}", number));
+        game->tap("confirmTransfer");
+        EXPECT_EQ(settings().get(keys::customNumber(car)), number);
+    }
+    EXPECT_TRUE(shows("2/3 Used Transfers"));
 }
 
 TEST_F(OnlineScreens, TheMainMenuSignsInOnEachVisitButOnlyWhileLoggedInAndOnline) {

@@ -117,6 +117,8 @@ TEST_F(ChallengeTest, TakingTheLeadWinsAtOnceAndPostsTheTime) {
     });
     ASSERT_EQ(state.status(), RaceStatus::Won);
     EXPECT_EQ(director.lap, 1);
+    EXPECT_GT(director.raceEnd, 1);
+    EXPECT_EQ(state.lapsRun(), 1) << "the race stopped with the challenge won";
     const int milliseconds = static_cast<int>(std::lround(state.challenge->timeToLead * 1000));
     EXPECT_GT(milliseconds, 0);
     EXPECT_THAT(posted, testing::Contains(Score{"ChallengeQZ10BTTF", 1'000'000 - milliseconds}));

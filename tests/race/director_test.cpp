@@ -42,6 +42,7 @@ TEST_F(DirectorTest, EveryCircuitRunsItsLapsStepForStepAndTurnsTheCameraOnceALap
         EXPECT_EQ(runToHalt(), RaceStatus::Finished);
         EXPECT_EQ(state.steps, greenFlag + 2 * circuit.layout->lapSteps());
         EXPECT_EQ(director.lap, 2);
+        EXPECT_EQ(state.lapsRun(), 2);
     }
     EXPECT_EQ(settings.get(keys::totalLaps), 33 * 2);
 }
@@ -55,6 +56,7 @@ TEST_F(DirectorTest, OnlyAnEventKeepsItsOwnLaps) {
         start();
         EXPECT_EQ(director.lap, 7);
         EXPECT_EQ(director.raceEnd, event ? 9 : 4);
+        EXPECT_EQ(state.lapsRun(), event ? 2 : 0);
         EXPECT_EQ(settings.has(keys::startingLap), event);
         EXPECT_EQ(settings.has(keys::customRaceLaps), event);
     }
@@ -78,6 +80,7 @@ TEST_F(DirectorTest, ACautionStopsTheFieldAtTheLineAndALateOneExtendsTheRace) {
         EXPECT_EQ(director.raceEnd, c.raceEnd);
         EXPECT_EQ(director.overtime, c.raceEnd > 100);
         EXPECT_EQ(settings.get(keys::raceLaps), c.raceEnd);
+        EXPECT_EQ(state.lapsRun(), c.raceEnd - c.cautionLap + 1) << "from the green flag on the lap of the start";
         EXPECT_FALSE(settings.has(keys::spawnFromCaution) || settings.has(keys::cautionLap));
     }
 }

@@ -8,6 +8,7 @@
 #include "rules/entry_rules.h"
 #include "rules/event_data.h"
 #include "rules/race_type.h"
+#include "rules/track_data.h"
 #include "save/keys/car.h"
 #include "save/keys/career.h"
 #include "save/keys/race_setup.h"
@@ -84,6 +85,16 @@ int Career::year() {
 
 int Career::result(int round) const {
     return std::clamp(settings_.get(keys::climbResult(round)), 0, carNumberCount);
+}
+
+int Career::raceLaps(int trackId) const {
+    return calcRaceLaps(settings_, raceSetup(), TrackData::getTrackLaps(trackId));
+}
+
+// Every round is one of the career's own championship, set up at the top AI level. The driver's difficulty sets the
+// rivals' level alone, which makes no race longer.
+LapsSetup Career::raceSetup() const {
+    return {.raceType = RaceType::Championship, .series = season_.series().storageName(), .aiDifficulty = maxAILevel};
 }
 
 int Career::difficulty() const {
@@ -179,7 +190,7 @@ void Career::advanceToRace(const CarId& car) {
     settings_.set(keys::currentSeriesName, "Div Avuvo");
     EntryRules().store(settings_);
     settings_.set(keys::seriesPrize, "");
-    settings_.set(keys::aiDifficulty, maxAILevel);
+    settings_.set(keys::aiDifficulty, raceSetup().aiDifficulty);
     settings_.set(keys::customDifficulty(name), aiLevel);
     settings_.set(keys::activePath, "Championship");
     season_.setRound(round());

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "championship/race_start.h"
 #include "championship/season.h"
 #include "rules/climb_data.h"
 
@@ -33,6 +34,8 @@ public:
     int year();
     // The player's place in a round, from 1; 0 when it was not raced.
     int result(int round) const;
+    // The laps of a round on that circuit, as its start will store them.
+    int raceLaps(int trackId) const;
 
     // The cars whose teams want the player now; always at least one.
     std::vector<CarId> generateOffers(Random& random);
@@ -47,6 +50,7 @@ public:
 
 private:
     int difficulty() const;
+    LapsSetup raceSetup() const;
     std::string_view trackList() const;
     void resetCareerState();
     std::vector<CarId> offerPool(int wanted);

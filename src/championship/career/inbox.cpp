@@ -117,7 +117,7 @@ private:
         send(EmailKind::CrewChief, fmt::format("Race Target - {}", place),
              hi(fmt::format("all set for {}? It's a {} lap race this weekend. As always, a {} place finish minimum "
                             "will keep the sponsors happy. {} Good luck!",
-                            place, TrackData::getTrackLaps(trackId), ordinal(target_),
+                            place, career_.raceLaps(trackId), ordinal(target_),
                             TrackData::loadTrackTypeComments(trackId))));
     }
 

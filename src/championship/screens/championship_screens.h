@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 namespace corvane {
 
 struct Services;
@@ -7,8 +10,9 @@ struct Services;
 void addSeriesSelectScene(const Services& services);
 void addTrackSelectScene(const Services& services);
 void addChampionshipHubScene(const Services& services);
-// `playerPlace` is where each race leaves the player's place, from 0. It must outlive the scenes.
-void addRaceResultsScene(const Services& services, const int& playerPlace);
+// `playerPlace` is where each race leaves the player's place, from 0, and `lapsRun` answers the laps that it ran, none
+// before the first race of the game. Both must outlive the scenes.
+void addRaceResultsScene(const Services& services, const int& playerPlace, std::function<std::optional<int>()> lapsRun);
 void addRaceRewardsScene(const Services& services);
 
 }  // namespace corvane

@@ -75,18 +75,19 @@ Node<Widget> circuitLine(const Circuit& circuit, int laps) {
         .background(look::well);
 }
 
-Node<Widget> summary(const Services& services, int place) {
+// Before the game has run a race, there are only the laps that the last one was to run.
+Node<Widget> summary(const Services& services, int place, std::optional<int> lapsRun) {
     const Settings& settings = services.settings;
     auto card = panel(placeBanner(place), chosenCarOnTrack(services.cars, "PlayerCar").grow());
     if (const Circuit* circuit = TrackData::find(settings.get(keys::currentCircuit))) {
-        card->append(circuitLine(*circuit, settings.get(keys::raceLaps)));
+        card->append(circuitLine(*circuit, lapsRun.value_or(settings.get(keys::raceLaps))));
     }
     card->append(navButton("NextButton", "Continue", sceneAfterResults(settings, services.cars), Emphasis::Primary)
                      .hotkey(KeyCode::Enter));
     return card;
 }
 
-void buildResults(Scene& scene, const Services& services, int runningPlace) {
+void buildResults(Scene& scene, const Services& services, int runningPlace, std::optional<int> lapsRun) {
     bookResults(services.settings, services.cars, runningPlace);
     services.online.SendLeaderboard(services.settings.get(keys::totalStarts), mostStartsStatistic);
 
@@ -100,14 +101,17 @@ void buildResults(Scene& scene, const Services& services, int runningPlace) {
         header("Race Results")
             .holding(navButton("Leaderboard", "Fastest Laps", scenes::leaderboard, Emphasis::Plain, "stopwatch")),
         row({.gap = look::gap}, driverTable(services, "resultsFrame", "Gap", lines).grow(3),
-            summary(services, place).grow(2)));
+            summary(services, place, lapsRun).grow(2)));
 }
 
 }  // namespace
 
-void addRaceResultsScene(const Services& services, const int& playerPlace) {
+void addRaceResultsScene(const Services& services, const int& playerPlace,
+                         std::function<std::optional<int>()> lapsRun) {
     services.engine.addScene(scenes::raceResults,
-                             [&services, &playerPlace](Scene& scene) { buildResults(scene, services, playerPlace); });
+                             [&services, &playerPlace, lapsRun = std::move(lapsRun)](Scene& scene) {
+                                 buildResults(scene, services, playerPlace, lapsRun());
+                             });
 }
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "championship/race_results.h"
 #include "championship/race_rewards.h"
 #include "championship/screens/championship_kit.h"
 #include "championship/screens/championship_screens.h"
@@ -42,13 +43,12 @@ Node<Widget> earnings(const Settings& settings, const Rewards& rewards) {
         static_cast<float>(settings.get(keys::exp)) / static_cast<float>(GameData::levelExp(settings.get(keys::level)));
     const std::string money = fmt::format(" +${}", rewards.money);
     const std::string gears = fmt::format(" +{} Gears ({})", rewards.gears, settings.get(keys::gears));
-    return column(
-        {.gap = look::gap},
-        rewardCard(
-            icon("star", iconSize, look::accent),
-            amount("ExpTitle", "Experience", settings.get(keys::expInfo), beat).holding(progressBar(levelShare))),
-        rewardCard(icon("money", iconSize), amount("MoneyTitle", "Prize Money", money, 2 * beat)),
-        rewardCard(icon("gear", iconSize), amount("GearsTitle", "Gears", gears, 3 * beat)));
+    return column({.gap = look::gap},
+                  rewardCard(icon("star", iconSize, look::accent),
+                             amount("ExpTitle", "Experience", experienceLine(settings), beat)
+                                 .holding(progressBar(levelShare).name("ExpBar"))),
+                  rewardCard(icon("money", iconSize), amount("MoneyTitle", "Prize Money", money, 2 * beat)),
+                  rewardCard(icon("gear", iconSize), amount("GearsTitle", "Gears", gears, 3 * beat)));
 }
 
 Node<Widget> prize(const DriverNames& cars, const std::optional<CarPrize>& won) {

@@ -53,6 +53,7 @@ CameraRotate::CameraRotate(Race& race)
 void CameraRotate::readLaps() {
     Settings& settings = race_.settings;
     state_.lap = std::max(storedLap(settings, keys::startingLap) - 1, 0);
+    if (!race_.setup.restart) race_.state.greenFlagLap = state_.lap + 1;
     state_.raceEnd = raceLapsSetting_;
     if (!race_.setup.event) {
         settings.erase(keys::startingLap, keys::customRaceLaps);

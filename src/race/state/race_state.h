@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,8 +42,18 @@ struct RaceState {
 
     // The race's length before any overtime, for a retry.
     std::optional<int> scheduledLaps;
+    // The lap that the green flag began. A moment of history starts late in its race, and a restart keeps it.
+    int greenFlagLap = 1;
 
     const CarState& playerCar() const { return field.front(); }
+
+    // The laps that the race ran: from the green flag to the chequered flag, overtime included, or to the lap on which
+    // a challenge stopped it. None before the first race of the game.
+    std::optional<int> lapsRun() const {
+        if (field.empty()) return std::nullopt;
+        const bool stoppedEarly = challenge && challenge->outcome && !raceOver;
+        return std::max((stoppedEarly ? director.lap : director.raceEnd) - greenFlagLap + 1, 0);
+    }
 
     RaceStatus status() const {
         if (challenge && challenge->outcome) {
