@@ -1,5 +1,7 @@
 #include "championship/race_results.h"
 
+#include <algorithm>
+
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
 #include "championship/season.h"
@@ -91,16 +93,30 @@ std::vector<ClassifiedCar> readClassification(const Settings& settings) {
     std::vector<ClassifiedCar> field;
     for (int place = 0; place < storedPlaces; ++place) {
         if (settings.has(keys::finishPosition(place))) {
-            field.push_back(
-                {place, settings.get(keys::finishPosition(place)), finisherGap(settings.get(keys::finishTime(place)))});
+            const int time = settings.get(keys::finishTime(place));
+            field.push_back({.place = place,
+                             .raceNumber = settings.get(keys::finishPosition(place)),
+                             .gap = finisherGap(time),
+                             .tookFlag = time != notRunningTime});
         } else if (settings.has(keys::dnfPosition(place))) {
             const int number = settings.get(keys::dnfPosition(place));
             const auto lapsDown = std::int64_t{settings.get(keys::raceLaps)} - settings.get(keys::dnfLap(place));
-            field.push_back({place, number, retirementGap(lapsDown), lapsDown});
+            field.push_back({place, number, retirementGap(lapsDown), lapsDown, false});
         }
     }
     if (!field.empty() && field.front().place == 0) field.front().gap.clear();
     return field;
+}
+
+int playerRaceNumber(const Settings& settings) {
+    return settings.get(isCareer(settings) ? keys::contractedNumber : keys::carChoice);
+}
+
+PlayerFinish playerFinish(const Settings& settings, const std::vector<ClassifiedCar>& field, int runningPlace) {
+    const int number = playerRaceNumber(settings);
+    const auto own = std::ranges::find(field, number, &ClassifiedCar::raceNumber);
+    if (own == field.end()) return {.place = runningPlace};
+    return {.place = own->place, .retired = !own->tookFlag};
 }
 
 int raceExperience(int aiLevel, int place) {
@@ -112,18 +128,20 @@ int raceExperience(int aiLevel, int place) {
     return roundHalfEven((std::max(aiLevel, 0) + levelsToDouble) * base / levelsToDouble);
 }
 
-void bookResults(Settings& settings, const DriverNames& cars, int playerPlace) {
+PlayerFinish bookResults(Settings& settings, const DriverNames& cars, int runningPlace) {
     settings.erase(keys::activePath, keys::midRaceLoading);
-    settings.set(keys::finishPos, playerPlace + 1);
+    const std::vector<ClassifiedCar> field = readClassification(settings);
+    const PlayerFinish player = playerFinish(settings, field, runningPlace);
+    settings.set(keys::finishPos, player.place + 1);
     if (settings.get(keys::expAdded) == 0) {
-        const std::vector<ClassifiedCar> field = readClassification(settings);
-        grantExperience(settings, playerPlace);
-        if (readRaceType(settings) == RaceType::Championship) completeRound(settings, field, playerPlace);
+        grantExperience(settings, player.place);
+        if (readRaceType(settings) == RaceType::Championship) completeRound(settings, field, player.place);
         if (isCareer(settings)) updateReputations(settings, cars, field);
         settings.set(keys::expAdded, 1);
     }
-    keepBestFinish(settings, playerPlace);
+    keepBestFinish(settings, player.place);
     settings.set(keys::raceWinnings, 0);
+    return player;
 }
 
 std::string experienceLine(const Settings& settings) {

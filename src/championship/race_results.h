@@ -17,16 +17,29 @@ struct ClassifiedCar {
     int raceNumber = 0;
     std::string gap;                       // "+0.125", "+7 LAPS"; empty for the winner
     std::optional<std::int64_t> lapsDown;  // of a car that has retired
+    bool tookFlag = true;                  // false for a car that retired, or had stopped by the end
 };
 
 // The finishers and retirements that the race has stored, by place.
 std::vector<ClassifiedCar> readClassification(const Settings& settings);
 
+// The number that the player's car raced under.
+int playerRaceNumber(const Settings& settings);
+
+struct PlayerFinish {
+    int place = 0;
+    bool retired = false;
+};
+
+// The player's place in the stored result; or, when the result does not list the player's car, `runningPlace`, where
+// it ran when the race stopped.
+PlayerFinish playerFinish(const Settings& settings, const std::vector<ClassifiedCar>& field, int runningPlace);
+
 int raceExperience(int aiLevel, int place);
 
-// Books the race: experience, the season's round and points, the career's reputations and the best finish. Booking
-// the same race again changes nothing.
-void bookResults(Settings& settings, const DriverNames& cars, int playerPlace);
+// Books the race at the player's place in the result: experience, the season's round and points, the career's
+// reputations and the best finish. Booking the same race again changes nothing. Answers the place that it booked.
+PlayerFinish bookResults(Settings& settings, const DriverNames& cars, int runningPlace);
 
 // What the last race gave in experience, told against the experience and level that the player has now, which a
 // level gained since then has changed.

@@ -71,7 +71,25 @@ TEST_F(ClassificationTest, ARetiredPlayerIsListedOutAndCountsNoTopFive) {
     race->ticker.checkFinishPositions(true);
     EXPECT_THAT(stored(keys::finishPosition), ElementsAre(4, 5, 2));
     EXPECT_THAT(stored(keys::dnfPosition, 3), ElementsAre(1, 3, 8));
+    EXPECT_EQ(state.order.position, 4);
+    EXPECT_EQ(settings.get(keys::playerFinishPosition), 5);
+    EXPECT_EQ(state.order.finishPlace, 5);
     EXPECT_EQ(settings.get(keys::totalTop5s), 0);
+}
+
+TEST_F(ClassificationTest, ALeaderWhoStopsOnTheLastLapIsListedAndCountedBehindThoseRunning) {
+    choose({.laps = 10}, "player,x,1,x,2,x,3,x,4,x,5,x,6");
+    start();
+    director.lap = 10;
+    playerCar().wreckOver = true;
+    race->ticker.checkFinishPositions(false);
+    EXPECT_EQ(state.order.position, 0);
+    EXPECT_THAT(stored(keys::finishPosition), ElementsAre(1, 2, 3, 4, 5, 6, 8));
+    EXPECT_EQ(settings.get(keys::playerFinishPosition), 6);
+    EXPECT_EQ(state.order.finishPlace, 6);
+    EXPECT_EQ(settings.get(keys::totalWins), 0);
+    EXPECT_EQ(settings.get(keys::totalTop5s), 0);
+    EXPECT_TRUE(posted.empty());
 }
 
 TEST_F(ClassificationTest, AWinCountsOnceThoughAChallengeClassifiesToo) {

@@ -32,7 +32,7 @@ std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames&
     if (settings.has(keys::fixedSeries)) logLine("Series {}", carset);
     const std::string field = fieldCarset(settings);
     const bool career = SeriesIndex::current(settings) == SeriesIndex::career();
-    const int playerNumber = settings.get(career ? keys::contractedNumber : keys::carChoice);
+    const int playerNumber = playerRaceNumber(settings);
 
     std::vector<DriverLine> lines;
     for (const ClassifiedCar& entry : readClassification(settings)) {
@@ -55,14 +55,17 @@ std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames&
     return lines;
 }
 
-Node<Widget> placeBanner(int place) {
-    const bool won = place == 0;
+// A car that did not take the flag is not said to have finished, wherever it is listed.
+Node<Widget> placeBanner(const PlayerFinish& finish) {
+    const bool won = finish.place == 0 && !finish.retired;
     const Color ink = won ? look::accent : look::ink;
-    return row({.gap = 20, .justify = Align::Center}, icon(won ? "trophy" : "flag", 76, ink),
-               column({.justify = Align::Center},
-                      label(won ? "Victory" : "You Finished", look::subheading.colored(look::mutedInk)),
-                      label(ordinal(place + 1), look::figure.sized(84).colored(ink))))
+    const std::string_view picture = finish.retired ? "wrench" : won ? "trophy" : "flag";
+    const std::string_view headline = finish.retired ? "Retired" : won ? "Victory" : "You Finished";
+    return row({.gap = 20, .justify = Align::Center}, icon(picture, 76, finish.retired ? look::bad : ink),
+               column({.justify = Align::Center}, label(headline, look::subheading.colored(look::mutedInk)),
+                      label(ordinal(finish.place + 1), look::figure.sized(84).colored(ink))))
         .height(136)
+        .name("PlayerResult")
         .with<UIAnimate>(UIAnimate::entrance(10));
 }
 
@@ -76,9 +79,9 @@ Node<Widget> circuitLine(const Circuit& circuit, int laps) {
 }
 
 // Before the game has run a race, there are only the laps that the last one was to run.
-Node<Widget> summary(const Services& services, int place, std::optional<int> lapsRun) {
+Node<Widget> summary(const Services& services, const PlayerFinish& finish, std::optional<int> lapsRun) {
     const Settings& settings = services.settings;
-    auto card = panel(placeBanner(place), chosenCarOnTrack(services.cars, "PlayerCar").grow());
+    auto card = panel(placeBanner(finish), chosenCarOnTrack(services.cars, "PlayerCar").grow());
     if (const Circuit* circuit = TrackData::find(settings.get(keys::currentCircuit))) {
         card->append(circuitLine(*circuit, lapsRun.value_or(settings.get(keys::raceLaps))));
     }
@@ -88,20 +91,17 @@ Node<Widget> summary(const Services& services, int place, std::optional<int> lap
 }
 
 void buildResults(Scene& scene, const Services& services, int runningPlace, std::optional<int> lapsRun) {
-    bookResults(services.settings, services.cars, runningPlace);
+    // A damaged car is classified behind where it ran: the headline and the rewards go by the list.
+    const PlayerFinish finish = bookResults(services.settings, services.cars, runningPlace);
     services.online.SendLeaderboard(services.settings.get(keys::totalStarts), mostStartsStatistic);
-
-    // A damaged car is classified behind where it ran, and the headline must agree with the list.
-    const std::vector<DriverLine> lines = loadResults(services.settings, services.cars);
-    const auto own = std::ranges::find_if(lines, &DriverLine::own);
-    const int place = own == lines.end() ? runningPlace : own->place;
 
     showScreen(
         scene,
         header("Race Results")
             .holding(navButton("Leaderboard", "Fastest Laps", scenes::leaderboard, Emphasis::Plain, "stopwatch")),
-        row({.gap = look::gap}, driverTable(services, "resultsFrame", "Gap", lines).grow(3),
-            summary(services, place, lapsRun).grow(2)));
+        row({.gap = look::gap},
+            driverTable(services, "resultsFrame", "Gap", loadResults(services.settings, services.cars)).grow(3),
+            summary(services, finish, lapsRun).grow(2)));
 }
 
 }  // namespace

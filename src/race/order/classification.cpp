@@ -61,13 +61,12 @@ void Ticker::checkFinishPositions(bool crossedFinish) {
     const bool lastLap = race_.state.director.lap >= race_.state.director.raceEnd;
     const auto standing = [&](const OrderRow& row) { return standingOf(carIn(row), lastLap, crossedFinish); };
     sortField();
-    settings.set(keys::playerFinishPosition, order_.position);
 
     int place = 0;
     for (const Standing wanted : {Standing::Timed, Standing::NotRunning}) {
         for (const OrderRow& row : order_.rows) {
             if (standing(row) != wanted) continue;
-            if (carIn(row).isPlayer) settings.set(keys::playerFinishPosition, place);
+            if (carIn(row).isPlayer) order_.finishPlace = place;
             const int time = wanted == Standing::Timed ? roundHalfEven(row.gap * 1000) : notRunningTime;
             settings.set(keys::finishPosition(place), carIn(row).carNum);
             settings.set(keys::finishTime(place++), time);
@@ -77,8 +76,12 @@ void Ticker::checkFinishPositions(bool crossedFinish) {
         settings.erase(keys::finishPosition(stale), keys::finishTime(stale));
     }
     for (const OrderRow& row : order_.rows) {
-        if (standing(row) == Standing::Retired) storeRetirement(place++, carIn(row));
+        if (standing(row) != Standing::Retired) continue;
+        if (carIn(row).isPlayer) order_.finishPlace = place;
+        storeRetirement(place++, carIn(row));
     }
+    // Where the result does not list the player, as after a challenge won in a wreck, where the car ran.
+    settings.set(keys::playerFinishPosition, order_.finishPlace.value_or(order_.position));
     eraseRestart(settings);
     settings.set(keys::expAdded, 0);
 
@@ -95,11 +98,12 @@ void Ticker::storeRetirement(int place, const CarState& car) {
 void Ticker::countResult() {
     Settings& settings = race_.settings;
     const CarId& car = race_.state.playerCar().look.car;
-    if (order_.position == 0) {
+    const int place = order_.finishPlace.value_or(order_.position);
+    if (place == 0) {
         settings.add(keys::carWins(car), 1);
         race_.scores.sendLeaderboard(settings.add(keys::totalWins, 1), "AllTimeMostWins");
     }
-    if (order_.position < topFive) {
+    if (place < topFive) {
         settings.add(keys::totalTop5s, 1);
         settings.add(keys::carTop5s(car), 1);
     }

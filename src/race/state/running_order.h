@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "catalogue/car_look.h"
@@ -24,6 +25,9 @@ struct RunningOrder {
     std::vector<RetiredRow> retired;
     // The player's place. It is still here when the results screen opens.
     int position = 0;
+    // The player's place in the stored result, once the race has one and the player is in it. A car that stopped
+    // is listed behind those still running, so this can lie well behind `position`.
+    std::optional<int> finishPlace;
     // Rises with every refresh, so that a board need redraw only then.
     int revision = 0;
 };

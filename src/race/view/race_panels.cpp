@@ -115,7 +115,8 @@ private:
             case RaceStatus::Caution:
                 return cautionSummary("Caution", wayOn("CautionRestart", "Restart", &RaceButtons::restartRace));
             case RaceStatus::Retired: return cautionSummary("Retired", results());
-            case RaceStatus::Finished: return finish("P" + std::to_string(race_.order.position + 1));
+            case RaceStatus::Finished:
+                return finish("P" + std::to_string(race_.order.finishPlace.value_or(race_.order.position) + 1));
             case RaceStatus::Won:
                 return card("ChallengeWon", "Challenge Complete", look::good,
                             wayOn("endChallenge", "Continue", &RaceButtons::endChallenge));
