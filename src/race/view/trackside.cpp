@@ -137,7 +137,8 @@ Trackside TracksidePlan::between(const EnviroMovement& ground, double from, doub
         trackside.lots.add({stands.from - walkway, stands.to + walkway});
     }
 
-    for (const Run& run : runsOf(ground, from, to, 0, [](const Part& part) { return part.front; }).all()) {
+    const Runs fronts = runsOf(ground, from, to, 0, [](const Part& part) { return part.front; });
+    for (const Run& run : fronts.all()) {
         const Run road{clearOf(run.from + pitsIn, std::array<double, 2>{0, pitTaper}, trackside.kerbs, trackside.stands,
                                trackside.lots),
                        clearOf(run.to + pitsOn, std::array<double, 2>{-pitTaper, 0}, trackside.kerbs, trackside.stands,
