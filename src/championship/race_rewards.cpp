@@ -48,7 +48,8 @@ public:
           place_(std::clamp(settings.get(keys::playerFinishPosition), 0, carNumberCount - 1)),
           aiLevel_(SeriesData::offlineAILevel(settings.get(keys::currentSeries), settings.get(keys::currentSubseries))),
           category_(settings.get(keys::seriesPrize)),
-          setPrize_(settings.get(keys::seriesPrizeAmt)) {}
+          setPrize_(settings.get(keys::seriesPrizeAmt)),
+          entries_(settings.get(keys::raceEntries)) {}
 
     Rewards pay() {
         logLine("Looping through reward options.. Type: {}", category_);
@@ -74,6 +75,8 @@ private:
         if (!season) return;
         rounds_ = std::min(season->length(), mostRounds);
         logLine("Multiplier Set as {}", rounds_);
+        // The last race's entries are gone once the player has been to the main menu.
+        entries_ = season->fieldSize(cars_);
         season->close();
     }
 
@@ -116,8 +119,7 @@ private:
     int winnerGears() const { return std::clamp(aiLevel_ / 3 + 2, fewestWinnerGears, mostWinnerGears); }
 
     int scaledToField(int gears) const {
-        const int entries = settings_.get(keys::raceEntries);
-        const int field = entries == 0 ? fullField : std::clamp(entries, smallestField, carNumberCount);
+        const int field = entries_ == 0 ? fullField : std::clamp(entries_, smallestField, carNumberCount);
         return std::max(gears, 0) * field / fullField;
     }
 
@@ -165,6 +167,7 @@ private:
     const std::string setPrize_;
     std::vector<CarId> pool_;
     int rounds_ = 1;  // that are being paid for
+    int entries_;     // of the race, or of each round of the season
     Rewards paid_;
 };
 

@@ -57,6 +57,13 @@ std::string Season::fieldCarset() const {
     return corvane::fieldCarset(settings_, series_);
 }
 
+int Season::fieldSize(const DriverNames& cars) const {
+    // As the grid of its last round had it.
+    const int lastRace = std::max(std::min(round(), length()) - 1, 0);
+    return DriverPoints::fieldSize(settings_, cars, series_, fieldCarset(), lastRace,
+                                   settings_.get(keys::seasonCarChoice(name_)));
+}
+
 std::vector<int> Season::circuits() const {
     return circuitsOf(settings_.get(keys::seasonTracklist(name_)));
 }

@@ -35,6 +35,8 @@ public:
     // Of the other cars, which a mod's series takes from the mod.
     std::string fieldCarset() const;
     std::vector<int> circuits() const;
+    // How many cars raced its last round, the player's included, whatever has been raced since.
+    int fieldSize(const DriverNames& cars) const;
     // The field's cars and the player's. Gives each car that has no points yet a stored 0.
     std::vector<Standing> standings(const DriverNames& cars);
 

@@ -1,6 +1,7 @@
 #include "rules/driver_points.h"
 
 #include <algorithm>
+#include <bitset>
 #include <functional>
 #include <map>
 
@@ -28,6 +29,19 @@ std::map<int, CarId> carsByRaceNumber(const DriverNames& cars, std::string_view 
 
 }  // namespace
 
+std::vector<CarId> startingCars(const DriverNames& cars, std::string_view carset) {
+    std::vector<CarId> starters;
+    std::bitset<carNumberCount> taken;
+    for (const CarId& car : cars.getCars(carset)) {
+        const int number = cars.getRaceNumber(car);
+        // A number that has no car does not start, whatever name it has been given.
+        if (cars.getRarity(car) == 0 || !isRaceNumber(number) || taken[number]) continue;
+        taken[number] = true;
+        starters.push_back(car);
+    }
+    return starters;
+}
+
 void DriverPoints::resetPoints(Settings& settings, const DriverNames& cars, const SeriesIndex& series,
                                std::string_view carset) {
     erasePoints(settings, series);
@@ -44,6 +58,29 @@ void DriverPoints::erasePoints(Settings& settings, const SeriesIndex& series) {
 void DriverPoints::addResult(Settings& settings, const SeriesIndex& series, int raceNumber, int place) {
     if (!isRaceNumber(raceNumber)) return;
     settings.add(keys::seasonPoints(series.storageName(), raceNumber), RacePoints::placePoints(place));
+}
+
+std::vector<int> DriverPoints::scorers(const Settings& settings, const SeriesIndex& series) {
+    const std::string season = series.storageName();
+    std::vector<std::pair<int, int>> scored;  // race number and points
+    for (int number = 0; number < carNumberCount; ++number) {
+        const int points = settings.get(keys::seasonPoints(season, number));
+        if (points > 0) scored.emplace_back(number, points);
+    }
+    std::ranges::stable_sort(scored, std::greater{}, &std::pair<int, int>::second);
+    std::vector<int> numbers;
+    numbers.reserve(scored.size());
+    for (const auto& [number, points] : scored) numbers.push_back(number);
+    return numbers;
+}
+
+int DriverPoints::fieldSize(const Settings& settings, const DriverNames& cars, const SeriesIndex& series,
+                            std::string_view carset, int round, int playerRaceNumber) {
+    std::vector<int> numbers = round > roundsByRarity ? scorers(settings, series) : std::vector<int>{};
+    if (round <= roundsByRarity) {
+        for (const CarId& car : startingCars(cars, carset)) numbers.push_back(cars.getRaceNumber(car));
+    }
+    return static_cast<int>(std::ranges::count_if(numbers, [&](int number) { return number != playerRaceNumber; })) + 1;
 }
 
 std::vector<Standing> DriverPoints::standings(const Settings& settings, const DriverNames& cars,

@@ -12,6 +12,14 @@ namespace corvane {
 class DriverNames;
 class Settings;
 
+// The cars of a carset that can start a race: for each race number from 0 to 109 that a car of some rarity has, the
+// first such car in the catalogue's order. A mod may repeat a number or give one outside the race's tables; such a car
+// never starts.
+std::vector<CarId> startingCars(const DriverNames& cars, std::string_view carset);
+
+// After this many rounds a season's grid goes by points.
+inline constexpr int roundsByRarity = 7;
+
 struct Standing {
     CarId car;
     int raceNumber = 0;
@@ -31,6 +39,15 @@ public:
 
     // Adds what a finishing place, from 0, earns.
     static void addResult(Settings& settings, const SeriesIndex& series, int raceNumber, int place);
+
+    // The race numbers of the cars that have scored, most points first and on equal points the lower number.
+    static std::vector<int> scorers(const Settings& settings, const SeriesIndex& series);
+
+    // How many cars start the season's race after `round` rounds, the player's included, whose car takes the place
+    // of the carset's car of its race number: the carset's cars, and from the round that goes by points those that
+    // have scored. A car that has not scored does not start, and so the count is the same after the race.
+    static int fieldSize(const Settings& settings, const DriverNames& cars, const SeriesIndex& series,
+                         std::string_view carset, int round, int playerRaceNumber);
 
     // Every car of the carset that can race, and `entrant` in the place of the carset's car of its number: most points
     // first, and on equal points the lower number.

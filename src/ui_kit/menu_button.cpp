@@ -55,11 +55,13 @@ void MenuButton::loadScene() {
 
 void MenuButton::loadInProgressChampionship(const DriverNames& cars) {
     scene().tweens().reset();
+    Settings& settings = cars.settings();
     if (!canResumeStoredChampionship(cars)) {
+        // As the hub would have, so that the menu offers no longer what it cannot show.
+        if (!settings.get(keys::championshipSubseries).empty()) settings.erase(keys::championshipSubseries);
         engine().loadScene(scenes::seriesSelect);
         return;
     }
-    Settings& settings = cars.settings();
     settings.set(keys::carTexture, settings.get(keys::championshipCarTexture));
     settings.set(keys::carChoice, settings.get(keys::championshipCarChoice));
     settings.set(keys::carSeries, settings.get(keys::championshipCarSeries));

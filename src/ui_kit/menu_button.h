@@ -18,7 +18,7 @@ public:
 
     void loadScene();
     // Goes on with the season that an earlier release has stored, when the championship hub has that season to show
-    // with one of its cars; else to the series selection, writing nothing.
+    // with one of its cars; else forgets that season and goes to the series selection.
     void loadInProgressChampionship(const DriverNames& cars);
 
     std::string SceneName;

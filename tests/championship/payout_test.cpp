@@ -3,6 +3,7 @@
 #include "championship/race_rewards.h"
 #include "championship/season.h"
 #include "engine/core/random.h"
+#include "rules/driver_points.h"
 #include "rules/game_data.h"
 #include "rules/race_type.h"
 #include "save/keys/car.h"
@@ -20,17 +21,41 @@ using enum RaceType;
 
 class Payout : public testing::Test {
 protected:
-    // In a series of AI level 10, whose prize is parts for one fixed car.
+    // In a series of AI level 10, whose prize is parts for one fixed car. A season is raced in car #8 of a carset of
+    // 47, and from its ninth round on only the cars that have scored start: as many as `entries`.
     Rewards pay(RaceType type, int place, int entries = 40, int rounds = 0, std::string_view prize = "Pardine") {
+        settings.set(keys::raceEntries, entries);
+        if (rounds > 0) {
+            finishSeason({"cup26", 8}, rounds, entries);
+        } else {
+            settings.set(keys::championshipReward, 0);
+        }
+        return payFor(type, place, prize);
+    }
+
+    Rewards payFor(RaceType type, int place, std::string_view prize = "Pardine") {
         SeriesIndex::builtIn(1, 4).makeCurrent(settings);
         storeRaceType(settings, type);
         settings.set(keys::seriesPrize, prize);
         settings.set(keys::playerFinishPosition, place);
-        settings.set(keys::raceEntries, entries);
-        settings.set(keys::championshipReward, rounds > 0 ? 1 : 0);
-        settings.set(keys::seasonLength("14"), rounds);
         settings.erase(keys::gears, keys::prizeMoney, keys::carGears(prizeCar));
         return payRewards(settings, rig.cars, random);
+    }
+
+    // The hub's end of a season, in which the player and some of the others have scored.
+    void finishSeason(const CarId& car, int rounds, int scorers) {
+        const SeriesIndex series = SeriesIndex::builtIn(1, 4);
+        settings.set(keys::seasonLength("14"), rounds);
+        settings.set(keys::seasonRound("14"), rounds);
+        settings.set(keys::seasonCarSeries("14"), car.carset);
+        settings.set(keys::seasonCarChoice("14"), car.number);
+        settings.set(keys::championshipReward, 1);
+        DriverPoints::erasePoints(settings, series);
+        settings.set(keys::seasonPoints("14", car.number), 1);
+        for (const CarId& other : startingCars(rig.cars, car.carset)) {
+            if (DriverPoints::scorers(settings, series).size() >= static_cast<std::size_t>(scorers)) break;
+            settings.set(keys::seasonPoints("14", other.number), 1);
+        }
     }
 
     RaceRig rig;
@@ -60,6 +85,32 @@ TEST_F(Payout, GoesByPlaceFieldAndSeasonLength) {
         EXPECT_EQ(settings.get(keys::carGears(prizeCar)), c.parts);
         if (c.place != 0) continue;
         EXPECT_EQ(settings.get(keys::prizeMoney), c.type == Event ? 1000 : 10000 * std::max(c.rounds, 1));
+    }
+}
+
+TEST_F(Payout, ASeasonPaysForTheFieldOfItsLastRoundWhateverHasBeenStoredSince) {
+    const struct {
+        CarId car;
+        int rounds, scorers;
+        int gears;
+    } cases[] = {
+        {{"cup26", 8}, 5, 40, 25},  // 47 cars
+        {{"irl24", 2}, 5, 40, 20},  // 34
+        {{"irc00", 8}, 5, 40, 15},  // 12, paid as 24
+        {{"cup26", 8}, 10, 30, 30}, {{"cup26", 8}, 10, 44, 50},
+    };
+    for (const auto& c : cases) {
+        // Straight from the hub, the last race's entries are still stored; a visit to the main menu deletes them,
+        // and a single race raced since leaves its own.
+        for (const std::optional<int> entries : {std::optional(0), std::optional<int>(), std::optional(44)}) {
+            SCOPED_TRACE(testing::Message() << c.car.carset << " " << c.rounds << " " << entries.value_or(-1));
+            finishSeason(c.car, c.rounds, c.scorers);
+            entries ? settings.set(keys::raceEntries, *entries) : settings.erase(keys::raceEntries);
+            const Rewards paid = payFor(Championship, 0);
+            EXPECT_TRUE(paid.forSeason);
+            EXPECT_EQ(paid.gears, c.gears);
+            EXPECT_EQ(settings.get(keys::gears), c.gears);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "catalogue/driver_names.h"
 #include "engine/audio/audio.h"
@@ -244,12 +245,22 @@ TEST_F(MainMenu, OffersToContinueOnlyASeasonOfAnEarlierRelease) {
     revisit();
     EXPECT_FALSE(offers("Continue Season"));
 
-    // Without the car's livery the race would not know the player's car, so the season is chosen afresh.
-    settings().setNamed("ChampionshipSubseries", "00");
-    settings().eraseNamed("ChampionshipCarTexture");
-    revisit();
-    game->tap("Continue Season");
-    EXPECT_EQ(game->scene(), scenes::seriesSelect);
+    // Without the car's livery the race would not know the player's car, and a season of an unknown series has no
+    // hub: each is chosen afresh, and offered no more.
+    const std::function<void()> unshown[] = {[&] { settings().eraseNamed("ChampionshipCarTexture"); },
+                                             [&] {
+                                                 settings().setNamed("ChampionshipCarTexture", "cup26livery8");
+                                                 settings().set(keys::currentSeriesIndex, "0x");
+                                             }};
+    for (const auto& garble : unshown) {
+        settings().setNamed("ChampionshipSubseries", "00");
+        garble();
+        revisit();
+        game->tap("Continue Season");
+        EXPECT_EQ(game->scene(), scenes::seriesSelect);
+        revisit();
+        EXPECT_FALSE(offers("Continue Season"));
+    }
 }
 
 TEST_F(MainMenu, OffersOnlyTheLinksThatTheInstallationHas) {

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <functional>
 #include <map>
 
 #include "catalogue/driver_names.h"
@@ -299,6 +302,43 @@ TEST_F(Mods, TheExampleRacedInABuiltInCarIsRacedAgainstTheModsOwnCars) {
     game->tap("NextButton");
     expectModsField("standingsFrame");
     EXPECT_GT(settings().get(keys::seasonPoints("ridge100", 8)), 0);
+}
+
+TEST_F(Mods, TheExamplesSeasonPaysForItsOwnFieldHoweverThePlayerComesBackToEndIt) {
+    installExample();
+    // Any place of the seven pays 1 Gear a round, as a field of 24 would.
+    const auto endSeason = [&](const std::function<void()>& wayBack) {
+        settings().set(keys::wreckFreq, 0);
+        game->open(scenes::seriesSelect);
+        for (const char* target : {"SeriesMenu10", "SeriesChild100", "Car8", "All 3 Rounds"}) game->tap(target);
+        settings().set(keys::seasonRound("ridge100"), 2);
+        game->tap("GoRace");
+        driveToEnd(playtest::Style::Racer);
+        runner().showResults();
+        game->wait(2);
+        game->tap("NextButton");
+        ASSERT_TRUE(shows("Championship Finished"));
+        wayBack();
+        const int gears = settings().get(keys::gears);
+        game->tap("EndSeason");
+        ASSERT_EQ(game->scene(), scenes::raceRewards);
+        EXPECT_TRUE(shows(fmt::format(" +3 Gears ({})", gears + 3), "GearsTitle"));
+    };
+    const auto backThroughTheSeries = [&] {
+        game->open(scenes::seriesSelect);
+        for (const char* target : {"SeriesMenu10", "SeriesChild100"}) game->tap(target);
+        ASSERT_EQ(game->scene(), scenes::championshipHub);
+    };
+    endSeason([] {});
+    endSeason([&] {
+        game->tap("Back");
+        ASSERT_EQ(game->scene(), scenes::mainMenu);
+        backThroughTheSeries();
+    });
+    endSeason([&] {
+        restart();
+        backThroughTheSeries();
+    });
 }
 
 }  // namespace

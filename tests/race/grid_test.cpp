@@ -2,6 +2,7 @@
 #include <set>
 
 #include "race_fixture.h"
+#include "rules/driver_points.h"
 #include "rules/series_data.h"
 #include "rules/series_index.h"
 #include "save/keys/store.h"
@@ -147,12 +148,19 @@ TEST_F(GridTest, FromItsEighthRoundASeasonGridsThoseWhoHaveScored) {
     settings.set(keys::raceType, "Championship");
     for (const int number : {5, 9, 8}) settings.set(keys::seasonPoints("00", number), 40);
     settings.set(keys::seasonPoints("00", 11), 0);
+    // The season's rewards count its field as the grid does, since the entries stored are gone after the menu.
+    const auto seasonField = [&](int round) {
+        return DriverPoints::fieldSize(settings, cars, SeriesIndex::builtIn(0, 0), "cup24", round, 8);
+    };
     settings.set(keys::seasonRound("00"), 7);
     start();
     EXPECT_GT(state.field.size(), 30U);
+    EXPECT_EQ(settings.get(keys::raceEntries), seasonField(7));
     settings.set(keys::seasonRound("00"), 8);
     start();
     EXPECT_THAT(starters(), UnorderedElementsAre(8, 5, 9));
+    EXPECT_EQ(settings.get(keys::raceEntries), 3);
+    EXPECT_EQ(seasonField(8), 3);
 }
 
 TEST_F(GridTest, TheAILevelComesFromTheSeasonTheCustomSettingOrTheCatalogue) {

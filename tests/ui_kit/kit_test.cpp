@@ -107,7 +107,7 @@ TEST_F(Kit, SectionsSlideFadeAndCloseEachOther) {
     EXPECT_NEAR(second.widgets()[0]->widgets()[0]->transform.roll, -180, 1e-3);
 }
 
-TEST_F(Kit, ALinkGoesBeforeASceneAndAStoredSeasonIsResumedOnlyInItsCar) {
+TEST_F(Kit, ALinkGoesBeforeASceneAndAStoredSeasonIsResumedOnlyInItsCarOrForgotten) {
     for (const auto name : {scenes::seriesSelect, scenes::championshipHub}) engine.addScene(name, [](Scene&) {});
     tap(put(button().with<MenuButton>(scenes::seriesSelect, "https://example.org")));
     EXPECT_THAT(platform.openedUrls, testing::ElementsAre("https://example.org"));
@@ -156,6 +156,8 @@ TEST_F(Kit, ALinkGoesBeforeASceneAndAStoredSeasonIsResumedOnlyInItsCar) {
         EXPECT_EQ(settings.get(keys::carTexture), resumed ? "cup26livery8alt1" : "") << save;
         EXPECT_EQ(settings.get(keys::carChoice), resumed ? 8 : 0) << save;
         EXPECT_EQ(settings.has(keys::activePath), resumed) << save;
+        // A season that cannot be shown is forgotten, as the hub forgets one it takes up.
+        EXPECT_EQ(settings.get(keys::championshipSubseries).empty(), !resumed) << save;
     }
 }
 

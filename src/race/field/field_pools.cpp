@@ -1,11 +1,11 @@
 #include "race/field/field_pools.h"
 
 #include <algorithm>
-#include <bitset>
 
 #include "catalogue/driver_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "rules/driver_points.h"
 #include "save/keys/season.h"
 #include "save/settings.h"
 
@@ -14,39 +14,24 @@ namespace corvane {
 FieldPools FieldPools::spawnCars(const DriverNames& cars, std::string_view carset) {
     logLine("Spawning cars..");
     FieldPools pools;
-    std::bitset<carNumberCount> taken;
-    for (const CarId& car : cars.getCars(carset)) {
-        const int carNum = cars.getRaceNumber(car);
+    for (const CarId& car : startingCars(cars, carset)) {
         const int rarity = cars.getRarity(car);
-        if (rarity == 0 || carNum < 0 || carNum >= carNumberCount || taken[carNum]) continue;
-        taken[carNum] = true;
-        (rarity >= 3 ? pools.fastCars : rarity == 2 ? pools.midCars : pools.slowCars).push_back(carNum);
+        (rarity >= 3   ? pools.fastCars
+         : rarity == 2 ? pools.midCars
+                       : pools.slowCars)
+            .push_back(cars.getRaceNumber(car));
     }
     return pools;
 }
 
-FieldPools FieldPools::spawnCarsPointsAdjusted(const Settings& settings, std::string_view series) {
+FieldPools FieldPools::spawnCarsPointsAdjusted(const Settings& settings, const SeriesIndex& series) {
     logLine("Spawning cars points adjusted..");
-    struct Scorer {
-        int carNum;
-        int points;
-    };
-    std::vector<Scorer> scorers;
-    for (int carNum = 0; carNum < carNumberCount; ++carNum) {
-        const int points = settings.get(keys::seasonPoints(series, carNum));
-        if (points > 0) scorers.push_back({carNum, points});
-    }
-    std::ranges::stable_sort(scorers, std::greater{}, &Scorer::points);
-
     constexpr int fastPlaces = 5;
     constexpr int midPlaces = 21;
     FieldPools pools;
-    for (const Scorer& scorer : scorers) {
+    for (const int carNum : DriverPoints::scorers(settings, series)) {
         const int place = pools.size();
-        (place < fastPlaces  ? pools.fastCars
-         : place < midPlaces ? pools.midCars
-                             : pools.slowCars)
-            .push_back(scorer.carNum);
+        (place < fastPlaces ? pools.fastCars : place < midPlaces ? pools.midCars : pools.slowCars).push_back(carNum);
     }
     return pools;
 }

@@ -9,6 +9,7 @@ namespace corvane {
 class DriverNames;
 class Random;
 class Settings;
+struct SeriesIndex;
 
 // The numbers of the cars that may start, by how near the front they belong. Each is from 0 to 109 and is there once.
 struct FieldPools {
@@ -18,8 +19,8 @@ struct FieldPools {
 
     // A whole carset, by rarity.
     static FieldPools spawnCars(const DriverNames& cars, std::string_view carset);
-    // The cars that have scored in a season, by their points. `series` is its name in the stored keys.
-    static FieldPools spawnCarsPointsAdjusted(const Settings& settings, std::string_view series);
+    // The cars that have scored in a season, by their points.
+    static FieldPools spawnCarsPointsAdjusted(const Settings& settings, const SeriesIndex& series);
     // An event's named field; empty for an unknown name.
     static FieldPools spawnCustomField(std::string_view name);
 

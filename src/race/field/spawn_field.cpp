@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "race/cars/handling.h"
+#include "rules/driver_points.h"
 #include "rules/grid_order.h"
 #include "rules/race_hand_over.h"
 #include "rules/series_index.h"
@@ -22,8 +23,6 @@ constexpr int gridLanes = 2;
 constexpr int mostRows = 22;
 constexpr float paceDistance = 2.5F;
 constexpr float openWheelPaceDistance = 4;
-// After this many rounds a season's grid goes by points.
-constexpr int roundsByRarity = 7;
 constexpr int playerRowSpread = 5;
 
 int rowsFor(int fieldSize) {
@@ -61,7 +60,7 @@ FieldPools SpawnField::choosePools() const {
     if (settings_.has(keys::customField)) return FieldPools::spawnCustomField(settings_.get(keys::customField));
     const std::optional<SeriesIndex> series = SeriesIndex::current(settings_);
     if (setup_.championship && series && settings_.get(keys::seasonRound(series->storageName())) > roundsByRarity) {
-        return FieldPools::spawnCarsPointsAdjusted(settings_, series->storageName());
+        return FieldPools::spawnCarsPointsAdjusted(settings_, *series);
     }
     return FieldPools::spawnCars(cars_, setup_.fieldCarset);
 }
