@@ -29,7 +29,7 @@ LapMultiplier lapMultiplier(const Settings& settings, const LapsSetup& setup) {
     if (setup.raceType == RaceType::Championship && settings.has(keys::seasonRaceLength(setup.series))) {
         return {settings.get(keys::seasonRaceLength(setup.series)), "Custom Season Laps Multi"};
     }
-    return {setup.aiDifficulty / 4 + 1};
+    return {lapMultipleAt(setup.aiDifficulty)};
 }
 
 void setRaceLaps(Settings& settings, int trackId) {

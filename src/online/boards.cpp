@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
+
+#include "rules/event_data.h"
+#include "rules/track_data.h"
 
 namespace corvane {
 namespace {
@@ -35,6 +39,24 @@ Board eventBoard(std::string_view challengeCode) {
 
 Board eventTournamentBoard() {
     return {.statistic = "EventTournament"};
+}
+
+bool isShownBoard(std::string_view statistic) {
+    for (const Board& board : {liveTimeTrialBoard(), eventTournamentBoard(), eventBoard(liveMomentKey)}) {
+        if (board.statistic == statistic) return true;
+    }
+    if (statistic == mostStartsStatistic || statistic == mostWinsStatistic) return true;
+    const auto isLapRecords = [&](const Circuit& circuit) {
+        return TrackData::isRaceable(circuit.id) && fastestLapBoard(circuit.code).statistic == statistic;
+    };
+    // A chapter without a challenge opens the board of the empty code.
+    const auto isChallenge = [&](const WeeklyEvent& event) {
+        return std::ranges::any_of(event.builtInChapters, [&](const Chapter& chapter) {
+            return eventBoard(chapter.moment).statistic == statistic;
+        });
+    };
+    return std::ranges::any_of(TrackData::circuits(), isLapRecords) ||
+           std::ranges::any_of(EventData::builtInEvents(), isChallenge);
 }
 
 ScoreFormat leaderboardFormatFromCode(std::string_view challengeCode) {

@@ -33,6 +33,14 @@ Board liveTimeTrialBoard();
 Board eventBoard(std::string_view challengeCode);
 Board eventTournamentBoard();
 
+// Whether a screen of the game shows the board of this statistic: one of the boards above, for a circuit that can be
+// raced or the code of a chapter of the events, or one of the two all-time records.
+bool isShownBoard(std::string_view statistic);
+// The same in words.
+inline constexpr std::string_view shownBoards =
+    "FastestLapChallenge, FastestLap and the code name of a circuit that can be raced (FastestLapDaytona), Challenge "
+    "and the code of a challenge (ChallengeQZ10SOS), EventTournament, AllTimeMostStarts or AllTimeMostWins";
+
 ScoreFormat leaderboardFormatFromCode(std::string_view challengeCode);
 std::string scoreText(ScoreFormat format, int value);
 

@@ -69,10 +69,19 @@ void grantCar(Settings& settings, const DriverNames& cars, const CarId& car) {
 
 }  // namespace
 
-bool isGift(std::string_view key, std::string_view value) {
-    if (key == carGiftKey) return giftedCar(value).has_value();
-    if (key == altGiftKey) return giftedPaint(value) != nullptr;
-    return std::ranges::count(amountGifts, key, &AmountGift::key) > 0 && giftedAmount(value) != 0;
+std::optional<std::string> giftFault(std::string_view key, std::string_view value) {
+    const auto takes = [&](std::string_view what) { return fmt::format("{} takes {}, not \"{}\"", key, what, value); };
+    if (key == carGiftKey) {
+        return giftedCar(value) ? std::nullopt : std::optional(takes("the key of a car of the game, such as cup2018"));
+    }
+    if (key == altGiftKey) {
+        return giftedPaint(value) ? std::nullopt
+                                  : std::optional(takes("an alt paint of the game, such as cup20livery18alt1"));
+    }
+    if (std::ranges::count(amountGifts, key, &AmountGift::key) == 0)
+        return fmt::format("The game reads no gift {}", key);
+    return giftedAmount(value) != 0 ? std::nullopt
+                                    : std::optional(takes("a whole number other than 0, such as 25 or -5"));
 }
 
 std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& cars, const DataTable& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,8 +29,9 @@ struct GrantedGifts {
     Notice notice;
 };
 
-// Whether the game would grant `value` under `key`.
-bool isGift(std::string_view key, std::string_view value);
+// None when the game would grant `value` under `key`. Otherwise says what the key takes, in the words of the title
+// values: `RewardCar takes a car of the game, such as cup2018, not "cup99"`.
+std::optional<std::string> giftFault(std::string_view key, std::string_view value);
 
 // None when there was nothing to grant.
 std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& cars, const DataTable& data);

@@ -53,12 +53,15 @@ void applyMoment(Settings& settings, const DriverNames& cars, const DataTable& t
         return;
     }
     // The race could not be run without a required part, and goes without an optional one.
+    const TitleValues published = [&](std::string_view key) { return valueIn(table, key); };
+    if (const std::optional<std::string> fault = liveMomentFault(cars, published)) {
+        return logLine("The live moment cannot be raced: {}", *fault);
+    }
     const auto faultOf = [&](const MomentField& field) {
-        return titleValueFault(cars, field.published, textIn(table, field.published));
+        return titleValueFault(cars, field.published, textIn(table, field.published), published);
     };
     for (const MomentField& field : fields) {
         const std::optional<std::string> fault = faultOf(field);
-        if (fault && field.required) return logLine("The live moment cannot be raced: {}", *fault);
         if (fault && !textIn(table, field.published).empty()) logLine("The live moment goes without {}", *fault);
     }
     settings.set(keys::momentName, *name);

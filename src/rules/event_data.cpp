@@ -1,6 +1,7 @@
 #include "rules/event_data.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "catalogue/driver_names.h"
 #include "engine/core/log.h"
@@ -8,6 +9,7 @@
 #include "rules/prize_pools.h"
 #include "rules/series_index.h"
 #include "rules/title_values.h"
+#include "rules/track_data.h"
 #include "save/keys/online.h"
 #include "save/settings.h"
 
@@ -22,13 +24,15 @@ const WeeklyEvent* findBuiltInEvent(int event) {
     return found == all.end() ? nullptr : &*found;
 }
 
-// The race gives the player the livery's number in the field's carset, so both cars must exist.
-bool canDrive(const DriverNames& cars, std::string_view livery, const std::string& fieldCarset) {
-    const auto paint = readLivery(cars, livery);
-    return paint && (fieldCarset.empty() || cars.getName({fieldCarset, paint->car.number}));
+}  // namespace
+
+int eventLastLap(int trackId, int aiLevel, int raceLaps) {
+    return raceLaps > 0 ? raceLaps - 1 : TrackData::getTrackLaps(trackId) * lapMultipleAt(aiLevel);
 }
 
-}  // namespace
+int Chapter::lastLap() const {
+    return eventLastLap(parseInt(trackList).value_or(0), aiLevel, raceLaps);
+}
 
 bool WeeklyEvent::isLiveIn(int gameWeek) const {
     const std::string week = std::to_string(gameWeek);
@@ -72,6 +76,11 @@ std::vector<Chapter> EventData::chapters(int event) {
     return all;
 }
 
+bool EventData::hasLiveMoment() {
+    takeUpPublished();
+    return !settings_.get(keys::momentName).empty() && liveMoment_;
+}
+
 std::optional<Chapter> EventData::findChapter(int event, int chapter) {
     const std::vector<Chapter> all = chapters(event);
     const auto found = std::ranges::find(all, chapter, &Chapter::number);
@@ -96,10 +105,16 @@ bool EventData::isListed(const WeeklyEvent& event) const {
 }
 
 std::optional<Chapter> EventData::readLiveMoment() {
+    // Its values are stored under the names that they are published with.
+    const TitleValues stored = [this](std::string_view key) -> std::optional<std::string> {
+        const Settings::Value* value = settings_.find(key);
+        const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+        return text ? std::optional(*text) : std::nullopt;
+    };
+    if (liveMomentFault(cars_, stored)) return std::nullopt;
     const auto aiLevel = readAILevel(settings_.get(keys::momentAILevel));
     const auto lap = readStartingLap(settings_.get(keys::momentLap));
-    if (!aiLevel || !lap || !readCircuitId(settings_.get(keys::momentTrack))) return std::nullopt;
-    if (!canDrive(cars_, settings_.get(keys::momentCar), settings_.get(keys::momentSeries))) return std::nullopt;
+    if (!aiLevel || !lap) return std::nullopt;
 
     return Chapter{.number = SeriesIndex::liveMoment().subseries,
                    .title = keep(settings_.get(keys::momentName)),
@@ -113,7 +128,7 @@ std::optional<Chapter> EventData::readLiveMoment() {
                    .playerCar = keep(settings_.get(keys::momentCar)),
                    .startingLap = *lap,
                    .modifier = "delicate",
-                   .moment = "LiveMoment"};
+                   .moment = liveMomentKey};
 }
 
 // A screen may still hold the chapter of an earlier moment, so no text is ever dropped.

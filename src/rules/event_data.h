@@ -17,6 +17,17 @@ inline constexpr int specialEventNumber = 9;
 // What the backend publishes to list the special event.
 inline constexpr std::string_view specialEventCode = "cup24Final4";
 inline constexpr int maxAILevel = 15;
+// The moment key of the live moment's chapter, whose criteria are published.
+inline constexpr std::string_view liveMomentKey = "LiveMoment";
+
+// The lap that an event race ends on, as the race counts them: the one before its own laps, else its circuit's laps
+// at its AI level.
+int eventLastLap(int trackId, int aiLevel, int raceLaps = 0);
+// A race counts its laps from the one before its starting lap, so it has one to race only when that lap comes before
+// its last.
+inline bool leavesALap(int startingLap, int lastLap) {
+    return startingLap <= lastLap && lastLap > 0;
+}
 
 // One race of an event. An empty text or a 0 leaves that part of the race as it usually is.
 struct Chapter {
@@ -45,6 +56,7 @@ struct Chapter {
     std::string_view gridOrder;
 
     EntryRules entryRules() const { return {minClass, restriction}; }
+    int lastLap() const;
 };
 
 enum class EventType {
@@ -89,9 +101,11 @@ public:
     // Null unless the event is listed.
     const WeeklyEvent* findEvent(int event);
 
-    // By rising number. A live moment whose AI level, lap, circuit or car cannot be read is left out.
+    // By rising number. A live moment that cannot be raced, as liveMomentFault judges it, is left out.
     std::vector<Chapter> chapters(int event);
     std::optional<Chapter> findChapter(int event, int chapter);
+    // Whether a live moment is stored now that its chapter lists.
+    bool hasLiveMoment();
     // 0 when there is no such chapter.
     int offlineAILevel(int event, int chapter);
 

@@ -146,6 +146,68 @@ constexpr auto forms = std::to_array<Form>({
     {"MomentMods", "delicate, invincible, bulldozer, suddenshower, sparks or wallride, or nothing", modifier},
 });
 
+constexpr std::string_view aiLevelKey = "MomentAILevel";
+constexpr std::string_view seriesKey = "MomentSeries";
+constexpr std::string_view carKey = "MomentCar";
+constexpr std::string_view trackKey = "MomentTrack";
+constexpr std::string_view lapKey = "MomentLap";
+
+// What the live moment's race is run with; the rest of it is only shown, or may be left out. Of the values that only
+// make sense together, the one that usually follows from the others comes first, and takes the blame.
+constexpr std::array<std::string_view, 6> racedMomentKeys = {carKey,    lapKey,   aiLevelKey,
+                                                             seriesKey, trackKey, "MomentCriteria1"};
+
+std::string faultOf(const Form& form, std::string_view value, const std::string& why) {
+    std::string fault = fmt::format("{} takes {}, not \"{}\"", form.key, form.takes, value);
+    if (!why.empty()) fault.append(": ").append(why);
+    return fault;
+}
+
+// The moment's values that only make sense together, those of them that can be used.
+struct MomentParts {
+    std::optional<PaintId> car;
+    std::optional<std::string> carset;  // empty when the field is of the player's carset
+    std::optional<int> aiLevel;
+    std::optional<int> track;
+    std::optional<int> lap;
+};
+
+MomentParts readParts(const DriverNames& cars, const TitleValues& values) {
+    MomentParts parts;
+    const auto read = [&](std::string_view key, auto reader) {
+        const std::optional<std::string> value = values(key);
+        return value ? reader(*value) : std::nullopt;
+    };
+    parts.car = read(carKey, [&](std::string_view text) { return readLivery(cars, text); });
+    if (const std::optional<std::string> series = values(seriesKey); series && !carset(cars, *series)) {
+        parts.carset = *series;
+    }
+    parts.aiLevel = read(aiLevelKey, readAILevel);
+    parts.track = read(trackKey, readCircuitId);
+    parts.lap = read(lapKey, readStartingLap);
+    return parts;
+}
+
+// What is wrong with the values that go with `key` together, or nothing.
+Verdict pairing(const DriverNames& cars, std::string_view key, const TitleValues& values) {
+    const MomentParts parts = readParts(cars, values);
+    if (key == carKey || key == seriesKey) {
+        // The race gives the player the livery's number in the field's carset.
+        if (!parts.car || !parts.carset || parts.carset->empty()) return std::nullopt;
+        const int number = parts.car->car.number;
+        if (cars.getName({*parts.carset, number})) return std::nullopt;
+        return fmt::format("{} {} has no car {} for {} {}", seriesKey, *parts.carset, number, carKey, *values(carKey));
+    }
+    if (key == aiLevelKey || key == trackKey || key == lapKey) {
+        if (!parts.aiLevel || !parts.track || !parts.lap) return std::nullopt;
+        const int lastLap = eventLastLap(*parts.track, *parts.aiLevel);
+        if (leavesALap(*parts.lap, lastLap)) return std::nullopt;
+        return fmt::format("the race at {} {} with {} {} runs {} laps, so {} {} leaves none to race", trackKey,
+                           *parts.track, aiLevelKey, *parts.aiLevel, lastLap, lapKey, *parts.lap);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool isUpToDate(std::string_view version, std::string_view latest) {
@@ -184,10 +246,25 @@ std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_
     const auto form = std::ranges::find(forms, key, &Form::key);
     if (form == forms.end()) return fmt::format("The game reads no title data {}", key);
     const Verdict verdict = form->judge ? form->judge(cars, value) : std::nullopt;
+    return verdict ? std::optional(faultOf(*form, value, *verdict)) : std::nullopt;
+}
+
+std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_view key, std::string_view value,
+                                           const TitleValues& with) {
+    if (std::optional<std::string> fault = titleValueFault(cars, key, value)) return fault;
+    const TitleValues together = [&](std::string_view other) {
+        return other == key ? std::optional<std::string>(value) : with(other);
+    };
+    const Verdict verdict = pairing(cars, key, together);
     if (!verdict) return std::nullopt;
-    std::string fault = fmt::format("{} takes {}, not \"{}\"", key, form->takes, value);
-    if (!verdict->empty()) fault.append(": ").append(*verdict);
-    return fault;
+    return faultOf(*std::ranges::find(forms, key, &Form::key), value, *verdict);
+}
+
+std::optional<std::string> liveMomentFault(const DriverNames& cars, const TitleValues& moment) {
+    for (const std::string_view key : racedMomentKeys) {
+        if (auto fault = titleValueFault(cars, key, moment(key).value_or(""), moment)) return fault;
+    }
+    return std::nullopt;
 }
 
 }  // namespace corvane

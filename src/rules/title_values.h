@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,18 @@ std::optional<PaintId> readLivery(const DriverNames& cars, std::string_view text
 // `MomentAILevel takes a whole number from 0 to 15, not "16"`. A text that is only shown takes anything; a key that
 // the game does not read takes nothing.
 std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_view key, std::string_view value);
+
+// The title values that a value is judged with, by key; none for a key that has none.
+using TitleValues = std::function<std::optional<std::string>(std::string_view key)>;
+
+// The same, and a value of the live moment must also suit the others in `with`: its car must have a number that its
+// carset has, and its starting lap must come before the last lap of its race at its circuit and AI level. A value in
+// `with` that is missing or cannot be used itself rules nothing out.
+std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_view key, std::string_view value,
+                                           const TitleValues& with);
+
+// None when a live moment of these values can be raced: each of the values that its race cannot go without is judged
+// as above, a missing one as empty. Otherwise what is wrong with the first that cannot be used.
+std::optional<std::string> liveMomentFault(const DriverNames& cars, const TitleValues& moment);
 
 }  // namespace corvane

@@ -154,6 +154,16 @@ TEST_F(MainMenu, KeepsTheLiveTextsFresh) {
     settings().set(keys::specialEvent, "cup24Final4");
     expectAfterASecond("LiveChallenge", "Special Event\nThe Championship Race");
     settings().set(keys::momentName, "Photo Finish");
+    settings().set(keys::momentAILevel, "1");
+    settings().set(keys::momentSeries, "cup24");
+    settings().set(keys::momentCar, "cup24livery99");
+    settings().set(keys::momentTrack, "2");
+    settings().set(keys::momentLap, "5");
+    settings().set(keys::momentCriteria(1), "FinishPositionLowerThan,1");
+    expectAfterASecond("LiveChallenge", "Live Moments Challenge\nPhoto Finish");
+    settings().set(keys::momentLap, "6");
+    expectAfterASecond("LiveChallenge", "Special Event\nThe Championship Race");
+    settings().set(keys::momentLap, "5");
     expectAfterASecond("LiveChallenge", "Live Moments Challenge\nPhoto Finish");
     EXPECT_TRUE(mentions("Photo Finish", "Events"));
     settings().set(keys::messageAlert, "New paints!");

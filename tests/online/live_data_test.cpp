@@ -5,8 +5,10 @@
 #include "backend/operator.h"
 #include "catalogue/alt_paints.h"
 #include "device.h"
+#include "menus/main_menu/live_texts.h"
 #include "online/gifts.h"
 #include "online/title_data.h"
+#include "rules/event_data.h"
 #include "save/keys/car.h"
 #include "save/keys/online.h"
 #include "save/keys/player.h"
@@ -119,8 +121,20 @@ TEST_F(LiveData, ACarGivenDirectlyRisesNoHigherThanTheTopClass) {
 }
 
 TEST_F(LiveData, MalformedGiftsAreSkippedOneByOne) {
-    EXPECT_NE(giveGift(server.folder.path(), "mira", "RewardGear", "5"), std::nullopt);
-    EXPECT_NE(giveGift(server.folder.path(), "nobody", "RewardGears", "5"), std::nullopt);
+    const struct {
+        std::string_view key, value, fault;
+    } refused[] = {
+        {"RewardGear", "5", "The game reads no gift RewardGear"},
+        {"RewardGears", "lots", R"(RewardGears takes a whole number other than 0, such as 25 or -5, not "lots")"},
+        {"RewardTokens", "0", R"(RewardTokens takes a whole number other than 0, such as 25 or -5, not "0")"},
+        {"RewardCar", "cup99", R"(RewardCar takes the key of a car of the game, such as cup2018, not "cup99")"},
+        {"RewardAlt", "cup20livery18alt9",
+         R"(RewardAlt takes an alt paint of the game, such as cup20livery18alt1, not "cup20livery18alt9")"},
+    };
+    for (const auto& [key, value, fault] : refused) {
+        EXPECT_EQ(giveGift(server.folder.path(), "mira", key, value), fault);
+    }
+    EXPECT_EQ(giveGift(server.folder.path(), "nobody", "RewardGears", "5"), "There is no player nobody");
 
     settings.set(keys::transferTokens, INT_MAX - 1);
     const auto granted = applyGifts(settings, device.cars,
@@ -206,12 +220,56 @@ TEST_F(TitleData, AMomentLeavesNothingToTheNextAndOneThatCannotBeRacedIsNotPubli
     }
 }
 
+TEST_F(TitleData, AMomentsValuesAreJudgedTogetherAndTheMenuAndTheEventsAgree) {
+    const auto with = [](std::initializer_list<std::pair<std::string, std::string>> values) {
+        DataTable table = moment;
+        for (const auto& [key, value] : values) table[key] = value;
+        return table;
+    };
+    // At AI level 5 the race runs 8 laps at Daytona and 20 at Bristol.
+    const struct {
+        DataTable table;
+        bool raced;
+    } cases[] = {
+        {moment, true},
+        {with({{"MomentLap", "0"}}), true},
+        {with({{"MomentLap", "9"}}), false},
+        {with({{"MomentLap", "1000000"}}), false},
+        {with({{"MomentLap", "9"}, {"MomentAILevel", "8"}}), true},
+        {with({{"MomentLap", "20"}, {"MomentTrack", "8"}}), true},
+        {with({{"MomentLap", "21"}, {"MomentTrack", "8"}}), false},
+        {with({{"MomentSeries", "cup24"}}), false},
+        {with({{"MomentSeries", "cup24"}, {"MomentCar", "cup20livery9"}}), true},
+        {with({{"MomentSeries", ""}}), true},
+    };
+    const auto announced = [&](const Settings& settings) {
+        EventData events(settings, cars);
+        const bool listed = events.findChapter(4, 9).has_value();
+        const bool onMenu = LiveTexts::read(settings, events, true).challenge.starts_with("Live Moments Challenge");
+        EXPECT_EQ(listed, onMenu) << "the main menu and the events disagree";
+        return listed;
+    };
+    for (const auto& [table, raced] : cases) {
+        SCOPED_TRACE(testing::PrintToString(table));
+        Settings read;
+        applyTitleData(read, cars, table, "1");
+        EXPECT_EQ(!read.get(keys::momentName).empty(), raced);
+        EXPECT_EQ(announced(read), raced);
+
+        // As a game that took each value alone has stored them.
+        Settings stored;
+        for (const auto& [key, value] : table) stored.setNamed(key, value);
+        EXPECT_EQ(announced(stored), raced);
+    }
+}
+
+// Any change of the id shows the news, even back to 0.
 TEST_F(TitleData, NewsIsShownOnceForEachId) {
     Settings settings;
     const struct {
         std::string id;
         bool shown;
-    } inTurn[] = {{"0", false}, {"7", true}, {"7", false}, {"soon", false}, {"7", false}, {"3", true}};
+    } inTurn[] = {{"0", false}, {"7", true}, {"7", false}, {"soon", false}, {"7", false}, {"3", true}, {"0", true}};
     for (const auto& [id, shown] : inTurn) {
         const DataTable table = {{"MessageAlert", "Hello"}, {"MessageAlertId", id}};
         EXPECT_EQ(applyTitleData(settings, cars, table, "1").has_value(), shown) << id;

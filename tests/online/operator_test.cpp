@@ -24,6 +24,13 @@ DataTable titleDataIn(const std::filesystem::path& backendFolder) {
     return std::filesystem::exists(file) ? BackendDatabase(file).data(titleOwner) : DataTable{};
 }
 
+std::vector<BoardRow> topOf(Device& device, const Board& board) {
+    std::optional<std::vector<BoardRow>> rows;
+    device.online.GetLeaderboard(board, [&](const auto& answer) { rows = answer; });
+    device.settle();
+    return rows.value();
+}
+
 TEST(Operator, IsRefusedATitleValueThatTheGameCannotUse) {
     const struct {
         std::string key;
@@ -43,7 +50,7 @@ TEST(Operator, IsRefusedATitleValueThatTheGameCannotUse) {
         {"MomentSeries", {"cup24", ""}, {"cup99", "CUP24"}},
         {"MomentCar", {"cup20livery18", "cup24livery99"}, {"cup20", "cup20livery110", "cup99livery1", ""}},
         {"MomentTrack", {"1", "10"}, {"0", "24", "36", "Daytona"}},
-        {"MomentLap", {"0", "198"}, {"-1", "last"}},
+        {"MomentLap", {"0", "16"}, {"-1", "last"}},
         {"MomentCriteria1",
          {"FinishPositionLowerThan,1", "WinningMarginLessThan,0.02", "PlayerWrecks,Yes", "TimeToLead,9999"},
          {"", "FinishPosition,1", "FinishPositionLowerThan", "WinningMarginLessThan,close", "PlayerWrecks,No",
@@ -75,6 +82,68 @@ TEST(Operator, IsRefusedATitleValueThatTheGameCannotUse) {
     EXPECT_EQ(setTitleData(folder.path(), "MomentAILevel", std::nullopt), std::nullopt) << "withdrawing is no value";
 }
 
+TEST(Operator, IsRefusedAMomentValueThatDoesNotSuitTheOthersPublished) {
+    const TempFolder folder;
+    const auto publish = [&](std::vector<TitleEntry> entries) { return setTitleData(folder.path(), entries); };
+    ASSERT_EQ(publish({{"MomentSeries", "cup24"}, {"MomentTrack", "1"}, {"MomentAILevel", "5"}}), std::nullopt);
+
+    EXPECT_EQ(publish({{"MomentCar", "cup20livery18"}}),
+              R"(MomentCar takes the livery of a car, such as cup20livery18, not "cup20livery18": )"
+              "MomentSeries cup24 has no car 18 for MomentCar cup20livery18");
+    EXPECT_EQ(publish({{"MomentLap", "9"}}),
+              R"(MomentLap takes a whole number from 0, not "9": )"
+              "the race at MomentTrack 1 with MomentAILevel 5 runs 8 laps, so MomentLap 9 leaves none to race");
+    EXPECT_THAT(publish({{"MomentLap", "1000000"}}), testing::Optional(testing::HasSubstr("leaves none")));
+    EXPECT_THAT(titleDataIn(folder.path()), testing::Not(testing::Contains(testing::Key("MomentLap"))));
+
+    // Judged with what is published with it, then with what was published before.
+    EXPECT_EQ(publish({{"MomentCar", "cup20livery18"}, {"MomentSeries", "cup20"}}), std::nullopt);
+    EXPECT_EQ(publish({{"MomentLap", "9"}, {"MomentAILevel", "8"}}), std::nullopt);
+    EXPECT_THAT(publish({{"MomentAILevel", "5"}}), testing::Optional(testing::HasSubstr("MomentLap 9 leaves none")));
+    EXPECT_THAT(publish({{"MomentSeries", "cup24"}}), testing::Optional(testing::HasSubstr("has no car 18")));
+    EXPECT_THAT(publish({{"MomentTrack", "10"}, {"MomentLap", "8"}, {"MomentCar", "cup20livery99"}}),
+                testing::Optional(testing::StartsWith("MomentCar")))
+        << "nothing of a refused command is stored";
+    EXPECT_EQ(valueIn(titleDataIn(folder.path()), "MomentTrack"), "1");
+
+    EXPECT_EQ(publish({{"MomentLap", std::nullopt}}), std::nullopt);
+    EXPECT_EQ(publish({{"MomentAILevel", "5"}, {"MomentSeries", ""}}), std::nullopt) << "nothing left to suit";
+    EXPECT_EQ(valueIn(titleDataIn(folder.path()), "MomentAILevel"), "5");
+}
+
+TEST(Operator, EmptiesOnlyABoardThatTheGameShows) {
+    const struct {
+        std::string_view statistic;
+        bool shown;
+    } boards[] = {{"FastestLapChallenge", true},
+                  {"FastestLapDaytona", true},
+                  {"FastestLapRockinghamUK", false},
+                  {"FastestLap", false},
+                  {"ChallengeQZ10SOS", true},
+                  {"ChallengeLiveMoment", true},
+                  {"ChallengeVurovur01", true},
+                  {"ChallengeQZ10", false},
+                  {"EventTournament", true},
+                  {"AllTimeMostStarts", true},
+                  {"AllTimeMostWins", true},
+                  {"Bogus", false},
+                  {"", false},
+                  {"fastestlapchallenge", false}};
+    for (const auto& [statistic, shown] : boards) EXPECT_EQ(isShownBoard(statistic), shown) << statistic;
+
+    Server server;
+    Device player(server.endpoint);
+    ASSERT_TRUE(player.registerAs("ada"));
+    player.online.SendLeaderboard(47, "ChallengeQZ10SOS");
+    player.settle();
+    const auto cleared = clearBoard(server.folder.path(), "Bogus");
+    const auto* refusal = std::get_if<std::string>(&cleared);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_THAT(*refusal, StartsWith(R"(The game shows no board "Bogus": its boards are FastestLapChallenge)"));
+    EXPECT_EQ(topOf(player, eventBoard("QZ10SOS")).size(), 1);
+    EXPECT_EQ(std::get<std::int64_t>(clearBoard(server.folder.path(), "ChallengeQZ10SOS")), 1);
+}
+
 TEST(Operator, HearsFromTheToolWhyAValueIsRefused) {
     const TempFolder data;
     const auto run = [&](std::vector<std::string> words) {
@@ -85,14 +154,12 @@ TEST(Operator, HearsFromTheToolWhyAValueIsRefused) {
     EXPECT_EQ(valueIn(titleDataIn(backendFolderIn(data.path())), "MomentAILevel"), std::nullopt);
     EXPECT_EQ(run({"title-data", "MomentAILevel", "15"}), 0);
     EXPECT_EQ(valueIn(titleDataIn(backendFolderIn(data.path())), "MomentAILevel"), "15");
+    EXPECT_EQ(run({"title-data", "MomentTrack", "1", "MomentLap", "9"}), 0);
+    EXPECT_NE(run({"title-data", "MomentAILevel", "0"}), 0) << "Daytona's race at level 0 runs 4 laps";
+    EXPECT_EQ(run({"title-data", "MomentTrack", "1", "MomentLap"}), 2);
     EXPECT_EQ(run({"clear-board", "FastestLapChallenge"}), 0);
-}
-
-std::vector<BoardRow> topOf(Device& device, const Board& board) {
-    std::optional<std::vector<BoardRow>> rows;
-    device.online.GetLeaderboard(board, [&](const auto& answer) { rows = answer; });
-    device.settle();
-    return rows.value();
+    EXPECT_NE(run({"clear-board", "Bogus"}), 0);
+    EXPECT_NE(run({"clear-board", ""}), 0);
 }
 
 TEST(Operator, StartsTheTimeTrialsBoardAfreshWithEachNewCircuit) {
@@ -122,7 +189,7 @@ TEST(Operator, StartsTheTimeTrialsBoardAfreshWithEachNewCircuit) {
         << "a slower lap than last week's counts";
     EXPECT_EQ(topOf(players[0], challenge).size(), 1) << "other boards stay as they are";
 
-    EXPECT_EQ(clearBoard(server.folder.path(), challenge.statistic), 1);
+    EXPECT_EQ(std::get<std::int64_t>(clearBoard(server.folder.path(), challenge.statistic)), 1);
     EXPECT_THAT(topOf(players[0], challenge), IsEmpty());
     EXPECT_EQ(topOf(players[0], timeTrial).size(), 1);
 }

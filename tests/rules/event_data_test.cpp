@@ -11,7 +11,8 @@ protected:
     void publishMoment() {
         settings.set(keys::momentName, "A title too long for a string to hold in place");
         settings.set(keys::momentAILevel, "7");
-        settings.set(keys::momentLap, "198");
+        settings.set(keys::momentLap, "7");
+        settings.set(keys::momentCriteria(1), "FinishPositionLowerThan,1");
         settings.set(keys::momentTrack, "10");
         settings.set(keys::momentSeries, "cup24");
         settings.set(keys::momentCar, "cup24livery99");
@@ -67,7 +68,7 @@ TEST_F(Events, TheLiveMomentIsThereFromTheFirstLookupAndOutlastsItsWithdrawal) {
     EXPECT_EQ(events.chapters(4).size(), 3);
     publishMoment();
     const Chapter moment = events.findChapter(4, 9).value();
-    EXPECT_EQ(moment.startingLap, 198);
+    EXPECT_EQ(moment.startingLap, 7);
     EXPECT_EQ(moment.playerCar, "cup24livery99");
     EXPECT_EQ(moment.moment, "LiveMoment");
     EXPECT_FALSE(events.findChapter(5, 9));
@@ -83,9 +84,12 @@ TEST_F(Events, TheLiveMomentIsThereFromTheFirstLookupAndOutlastsItsWithdrawal) {
 
 TEST_F(Events, AMomentThatCannotBeReadIsNotOffered) {
     const std::pair<TextKey, const char*> faults[] = {
-        {keys::momentAILevel, "hard"}, {keys::momentAILevel, "16"},         {keys::momentLap, ""},
-        {keys::momentLap, "-3"},       {keys::momentTrack, "24"},           {keys::momentTrack, "Daytona"},
-        {keys::momentCar, "cup2499"},  {keys::momentCar, "cup24livery109"}, {keys::momentSeries, "cup99"},
+        {keys::momentAILevel, "hard"}, {keys::momentAILevel, "16"},
+        {keys::momentLap, ""},         {keys::momentLap, "-3"},
+        {keys::momentTrack, "24"},     {keys::momentTrack, "Daytona"},
+        {keys::momentCar, "cup2499"},  {keys::momentCar, "cup24livery109"},
+        {keys::momentSeries, "cup99"}, {keys::momentSeries, "cup20"},
+        {keys::momentLap, "9"},        {keys::momentAILevel, "3"},
     };
     for (const auto& [key, value] : faults) {
         publishMoment();
@@ -93,6 +97,25 @@ TEST_F(Events, AMomentThatCannotBeReadIsNotOffered) {
         settings.set(key, value);
         EXPECT_FALSE(events.findChapter(4, 9)) << key.name << " = " << value;
     }
+}
+
+// Each race starts on the lap before its starting lap, so the first time past the line makes it the starting lap.
+TEST(EventLaps, EveryChapterLeavesALapToRace) {
+    for (const WeeklyEvent& event : EventData::builtInEvents()) {
+        for (const Chapter& chapter : event.builtInChapters) {
+            EXPECT_TRUE(leavesALap(chapter.startingLap, chapter.lastLap())) << chapter.title;
+        }
+    }
+    const struct {
+        int trackId, aiLevel, raceLaps, lastLap;
+    } races[] = {{1, 0, 0, 4}, {1, 5, 0, 8}, {1, 15, 0, 16}, {8, 10, 0, 30}, {6, 10, 501, 500}, {0, 4, 0, 0}};
+    for (const auto& [trackId, aiLevel, raceLaps, lastLap] : races) {
+        EXPECT_EQ(eventLastLap(trackId, aiLevel, raceLaps), lastLap) << trackId << " at " << aiLevel;
+    }
+    EXPECT_TRUE(leavesALap(8, 8));
+    EXPECT_TRUE(leavesALap(0, 1));
+    EXPECT_FALSE(leavesALap(9, 8));
+    EXPECT_FALSE(leavesALap(0, 0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "backend/backend_server.h"
@@ -20,8 +21,9 @@ namespace {
 constexpr std::string_view usage = R"(usage: corvane-backend [--data DIR] COMMAND
 
   serve [--port N] [--installation FILE]   serve the backend on 127.0.0.1 until interrupted
-  title-data KEY [VALUE]                   publish a live value; without VALUE, withdraw it
-  clear-board NAME                         empty a leaderboard, such as FastestLapChallenge
+  title-data KEY VALUE [KEY VALUE]...      publish live values together
+  title-data KEY                           withdraw a live value
+  clear-board NAME                         empty a leaderboard of the game, such as FastestLapChallenge
   gift PLAYER KEY VALUE                    leave a gift for a player id, user name or e-mail address
 
 DIR is a data folder, by default the game's own. See docs/online.md.)";
@@ -90,10 +92,22 @@ int report(const std::optional<std::string>& failure) {
 }
 
 int emptyBoard(const std::filesystem::path& folder, std::string_view statistic) {
-    const std::optional<std::int64_t> held = clearBoard(folder, statistic);
-    if (!held) return report("The backend's data cannot be used");
-    fmt::print("{} is empty now; it held {} {}\n", statistic, *held, *held == 1 ? "score" : "scores");
+    const std::variant<std::int64_t, std::string> cleared = clearBoard(folder, statistic);
+    if (const std::string* failure = std::get_if<std::string>(&cleared)) return report(*failure);
+    const std::int64_t held = std::get<std::int64_t>(cleared);
+    fmt::print("{} is empty now; it held {} {}\n", statistic, held, held == 1 ? "score" : "scores");
     return 0;
+}
+
+// KEY withdraws it; KEY VALUE [KEY VALUE]... publishes them together.
+std::optional<std::vector<TitleEntry>> titleEntries(std::span<const std::string_view> operands) {
+    if (operands.size() == 1) return std::vector<TitleEntry>{{.key = std::string(operands[0])}};
+    if (operands.empty() || operands.size() % 2 != 0) return std::nullopt;
+    std::vector<TitleEntry> entries;
+    for (std::size_t index = 0; index < operands.size(); index += 2) {
+        entries.push_back({.key = std::string(operands[index]), .value = std::string(operands[index + 1])});
+    }
+    return entries;
 }
 
 int run(std::span<char*> given) {
@@ -104,8 +118,11 @@ int run(std::span<char*> given) {
             return words.front() == command && words.size() == operands + 1;
         };
         if (is("serve", 0)) return report(serve(*arguments));
-        if (is("title-data", 1)) return report(setTitleData(folder, words[1], std::nullopt));
-        if (is("title-data", 2)) return report(setTitleData(folder, words[1], words[2]));
+        if (words.front() == "title-data") {
+            if (const auto entries = titleEntries(std::span(words).subspan(1))) {
+                return report(setTitleData(folder, *entries));
+            }
+        }
         if (is("clear-board", 1)) return emptyBoard(folder, words[1]);
         if (is("gift", 3)) return report(giveGift(folder, words[1], words[2], words[3]));
     }

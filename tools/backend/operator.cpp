@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ctime>
 
 #include "catalogue/driver_names.h"
@@ -11,6 +12,7 @@
 #include "online/backend/local_backend.h"
 #include "online/backend/protocol.h"
 #include "online/backend/secrets.h"
+#include "online/boards.h"
 #include "online/gifts.h"
 #include "rules/title_values.h"
 #include "save/settings.h"
@@ -25,6 +27,7 @@ public:
 
     std::optional<std::string> findPlayer(std::string_view who) { return backend_.findPlayer(who); }
     std::optional<std::int64_t> clearBoard(std::string_view statistic) { return backend_.clearBoard(statistic); }
+    std::optional<DataTable> titleData() { return backend_.titleData(); }
 
     std::optional<std::string> call(std::string_view path, const Json& body) {
         const HttpRequest request = {.path = std::string(path), .body = toText(body), .secretKey = secretKey_};
@@ -39,27 +42,54 @@ private:
 
 }  // namespace
 
-std::optional<std::string> setTitleData(const std::filesystem::path& backendFolder, std::string_view key,
-                                        std::optional<std::string_view> value) {
-    if (value) {
-        // Published values are for every player, so they are checked against the game's own cars alone: no mods
-        // are ever installed in the backend's folder.
-        Settings noSave;
-        ModData noMods(noSave, backendFolder / "Mods");
-        if (std::optional<std::string> fault = titleValueFault(DriverNames(noSave, noMods), key, *value)) return fault;
+std::optional<std::string> setTitleData(const std::filesystem::path& backendFolder,
+                                        std::span<const TitleEntry> entries) {
+    Console console(backendFolder);
+    const std::optional<DataTable> published = console.titleData();
+    if (!published) return "The backend's data cannot be used";
+    const TitleValues with = [&](std::string_view key) -> std::optional<std::string> {
+        const auto given = std::ranges::find(entries, key, &TitleEntry::key);
+        return given != entries.end() ? given->value : valueIn(*published, key);
+    };
+    // Published values are for every player, so they are checked against the game's own cars alone: no mods are
+    // ever installed in the backend's folder.
+    Settings noSave;
+    ModData noMods(noSave, backendFolder / "Mods");
+    const DriverNames cars(noSave, noMods);
+    for (const TitleEntry& entry : entries) {
+        if (std::ranges::count(entries, entry.key, &TitleEntry::key) > 1)
+            return fmt::format("{} is given twice", entry.key);
+        if (!entry.value) continue;
+        if (std::optional<std::string> fault = titleValueFault(cars, entry.key, *entry.value, with)) return fault;
     }
-    Json body = {{"Key", key}};
-    if (value) body["Value"] = *value;
-    return Console(backendFolder).call(protocol::setTitleData, body);
+    for (const TitleEntry& entry : entries) {
+        Json body = {{"Key", entry.key}};
+        if (entry.value) body["Value"] = *entry.value;
+        if (std::optional<std::string> failure = console.call(protocol::setTitleData, body)) return failure;
+    }
+    return std::nullopt;
 }
 
-std::optional<std::int64_t> clearBoard(const std::filesystem::path& backendFolder, std::string_view statistic) {
-    return Console(backendFolder).clearBoard(statistic);
+std::optional<std::string> setTitleData(const std::filesystem::path& backendFolder, std::string_view key,
+                                        std::optional<std::string_view> value) {
+    const TitleEntry entry = {.key = std::string(key),
+                              .value = value ? std::optional<std::string>(*value) : std::nullopt};
+    return setTitleData(backendFolder, std::span(&entry, 1));
+}
+
+std::variant<std::int64_t, std::string> clearBoard(const std::filesystem::path& backendFolder,
+                                                   std::string_view statistic) {
+    if (!isShownBoard(statistic)) {
+        return fmt::format("The game shows no board \"{}\": its boards are {}", statistic, shownBoards);
+    }
+    const std::optional<std::int64_t> held = Console(backendFolder).clearBoard(statistic);
+    if (!held) return std::string("The backend's data cannot be used");
+    return *held;
 }
 
 std::optional<std::string> giveGift(const std::filesystem::path& backendFolder, std::string_view player,
                                     std::string_view key, std::string_view value) {
-    if (!isGift(key, value)) return fmt::format("The game knows no gift {} {}", key, value);
+    if (std::optional<std::string> fault = giftFault(key, value)) return fault;
     Console console(backendFolder);
     const std::optional<std::string> playerId = console.findPlayer(player);
     if (!playerId) return fmt::format("There is no player {}", player);

@@ -45,7 +45,8 @@ std::string tournamentText(const Settings& settings) {
 
 std::string challengeText(const Settings& settings, EventData& events) {
     const std::string moment = settings.get(keys::momentName);
-    if (!moment.empty()) return "Live Moments Challenge\n" + moment;
+    // A moment that the events do not list is none.
+    if (events.hasLiveMoment()) return "Live Moments Challenge\n" + moment;
     if (settings.get(keys::specialEvent).empty()) return {};
     const WeeklyEvent* special = events.findEvent(specialEventNumber);
     return fmt::format("Special Event\n{}", special ? special->name : "");

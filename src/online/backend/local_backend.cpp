@@ -143,6 +143,15 @@ std::optional<std::string> LocalBackend::findPlayer(std::string_view who) {
     return std::nullopt;
 }
 
+std::optional<DataTable> LocalBackend::titleData() {
+    try {
+        return database().data(titleOwner);
+    } catch (const sqlite::Error& error) {
+        logFailure(error);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::int64_t> LocalBackend::clearBoard(std::string_view statistic) {
     try {
         return database().clearBoard(statistic);

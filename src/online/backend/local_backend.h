@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "online/backend/answers.h"
 #include "online/backend/transport.h"
 
 namespace corvane {
@@ -36,6 +37,8 @@ public:
 
     // For the operator: the id of the player with this id, user name or e-mail address.
     std::optional<std::string> findPlayer(std::string_view who);
+    // For the operator: the title data as published now. None when the data cannot be used.
+    std::optional<DataTable> titleData();
     // For the operator: empties a board, and answers how many scores it held. None when the data cannot be used.
     std::optional<std::int64_t> clearBoard(std::string_view statistic);
 
