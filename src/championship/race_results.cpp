@@ -89,7 +89,8 @@ void keepBestFinish(Settings& settings, int place) {
 
 }  // namespace
 
-std::vector<ClassifiedCar> readClassification(const Settings& settings) {
+std::vector<ClassifiedCar> readClassification(const Settings& settings, std::optional<int> finalLap) {
+    const std::int64_t lastLap = finalLap.value_or(settings.get(keys::raceLaps));
     std::vector<ClassifiedCar> field;
     for (int place = 0; place < storedPlaces; ++place) {
         if (settings.has(keys::finishPosition(place))) {
@@ -100,7 +101,7 @@ std::vector<ClassifiedCar> readClassification(const Settings& settings) {
                              .tookFlag = time != notRunningTime});
         } else if (settings.has(keys::dnfPosition(place))) {
             const int number = settings.get(keys::dnfPosition(place));
-            const auto lapsDown = std::int64_t{settings.get(keys::raceLaps)} - settings.get(keys::dnfLap(place));
+            const std::int64_t lapsDown = lastLap - settings.get(keys::dnfLap(place));
             field.push_back({place, number, retirementGap(lapsDown), lapsDown, false});
         }
     }
@@ -130,7 +131,8 @@ int raceExperience(int aiLevel, int place) {
 
 PlayerFinish bookResults(Settings& settings, const DriverNames& cars, int runningPlace) {
     settings.erase(keys::activePath, keys::midRaceLoading);
-    const std::vector<ClassifiedCar> field = readClassification(settings);
+    // Only the places are booked, not the gaps.
+    const std::vector<ClassifiedCar> field = readClassification(settings, std::nullopt);
     const PlayerFinish player = playerFinish(settings, field, runningPlace);
     settings.set(keys::finishPos, player.place + 1);
     if (settings.get(keys::expAdded) == 0) {

@@ -20,8 +20,16 @@ struct ClassifiedCar {
     bool tookFlag = true;                  // false for a car that retired, or had stopped by the end
 };
 
-// The finishers and retirements that the race has stored, by place.
-std::vector<ClassifiedCar> readClassification(const Settings& settings);
+// How far the last race went, which only the race can tell: "RaceLaps" is the length it was set up with, and a moment
+// that starts late in its race, or a challenge won before the flag, ran to another lap.
+struct RaceDistance {
+    int lapsRun = 0;   // from its green flag
+    int finalLap = 0;  // the lap it ended on
+};
+
+// The finishers and retirements that the race has stored, by place. A retired car is as many laps down as it missed
+// up to the race's final lap; without one, up to the laps that it was set up with.
+std::vector<ClassifiedCar> readClassification(const Settings& settings, std::optional<int> finalLap);
 
 // The number that the player's car raced under.
 int playerRaceNumber(const Settings& settings);

@@ -41,6 +41,13 @@ private:
     PlayFabManager& online_;
 };
 
+// How far the last race went, for its results.
+std::optional<RaceDistance> distanceOf(const RaceState& race) {
+    const std::optional<int> lapsRun = race.lapsRun();
+    if (!lapsRun) return std::nullopt;
+    return RaceDistance{.lapsRun = *lapsRun, .finalLap = race.finalLap()};
+}
+
 }  // namespace
 
 struct Game::State {
@@ -100,7 +107,7 @@ void Game::addScenes() {
     addSeriesSelectScene(services);
     addTrackSelectScene(services);
     addChampionshipHubScene(services);
-    addRaceResultsScene(services, state_->race.order.position, [&race = state_->race] { return race.lapsRun(); });
+    addRaceResultsScene(services, state_->race.order.position, [&race = state_->race] { return distanceOf(race); });
     addRaceRewardsScene(services);
     addClimbNewScene(services);
     addClimbHubScene(services);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "catalogue/alt_paints.h"
 #include "catalogue/driver_names.h"
@@ -69,14 +70,24 @@ void mergeBalances(Settings& settings, const Player& cloud) {
     raise(settings, keys::prizeMoney, cloud.playerMoney);
 }
 
+// Transfers are made on each device and the cloud keeps only the tokens, so the tokens that it brings are transfers
+// still to be made here, as a level's and a gift's are.
+void mergeTransferTokens(Settings& settings, const Player& cloud, int level) {
+    const int owned = settings.get(keys::transferTokens);
+    raise(settings, keys::transferTokens, cloud.transferTokens);
+    raise(settings, keys::transferTokens, GameData::minTransferTokensFromLevel(level));
+    const std::int64_t gained = std::int64_t{settings.get(keys::transferTokens)} - owned;
+    if (gained <= 0) return;
+    settings.set(keys::transfersLeft, saturate(std::max<std::int64_t>(settings.get(keys::transfersLeft) + gained, 0)));
+}
+
 void mergePlayer(Settings& settings, const Player& cloud) {
     const int level = cloud.playerLevel.value_or(1);
     settings.set(keys::newUser, 1);
     raise(settings, keys::totalStarts, cloud.playerStarts);
     mergeWins(settings, cloud);
     raise(settings, keys::garageValue, cloud.playerGarageValue);
-    raise(settings, keys::transferTokens, cloud.transferTokens);
-    raise(settings, keys::transferTokens, GameData::minTransferTokensFromLevel(level));
+    mergeTransferTokens(settings, cloud, level);
     mergeBalances(settings, cloud);
     raise(settings, keys::level, level);
 }

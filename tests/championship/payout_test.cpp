@@ -163,9 +163,32 @@ TEST_F(Payout, TheClassificationSkipsEmptyPlacesAndWordsEachGap) {
         settings.set(keys::dnfPosition(place), place);
         settings.set(keys::dnfLap(place), lap);
     }
+    const auto gaps = [&](std::optional<int> finalLap) {
+        std::vector<std::string> words;
+        for (const ClassifiedCar& car : readClassification(settings, finalLap)) words.push_back(car.gap);
+        return words;
+    };
+    EXPECT_THAT(gaps(10), testing::ElementsAre("", "+1.050", "+1 LAP", "+1 LAP", "+7 LAPS"));
+    EXPECT_EQ(gaps(std::nullopt), gaps(10)) << "before the game has run a race, the laps that it was set up with";
+}
+
+// A moment of history starts late in its race, whose laps the series' length knows nothing of.
+TEST_F(Payout, RetiredCarsAreCountedDownFromTheLapTheRaceEndedOn) {
+    settings.set(keys::raceLaps, 24);
+    settings.set(keys::finishPosition(0), 7);
+    settings.set(keys::finishTime(0), 0);
+    for (const auto& [place, lap] : {std::pair{1, 388}, {2, 397}, {3, 399}, {4, 400}}) {
+        settings.set(keys::dnfPosition(place), place);
+        settings.set(keys::dnfLap(place), lap);
+    }
     std::vector<std::string> gaps;
-    for (const ClassifiedCar& car : readClassification(settings)) gaps.push_back(car.gap);
-    EXPECT_THAT(gaps, testing::ElementsAre("", "+1.050", "+1 LAP", "+1 LAP", "+7 LAPS"));
+    std::vector<std::int64_t> lapsDown;
+    for (const ClassifiedCar& car : readClassification(settings, 400)) {
+        gaps.push_back(car.gap);
+        lapsDown.push_back(car.lapsDown.value_or(-1));
+    }
+    EXPECT_THAT(gaps, testing::ElementsAre("", "+12 LAPS", "+3 LAPS", "+1 LAP", "+1 LAP"));
+    EXPECT_THAT(lapsDown, testing::ElementsAre(-1, 12, 3, 1, 0));
 }
 
 TEST_F(Payout, ACareerRaceLeadsToItsHubAndAReplayPastTheRewards) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "backend/operator.h"
 #include "catalogue/alt_paints.h"
 #include "device.h"
 #include "online/cloud_records.h"
@@ -85,6 +86,31 @@ TEST(CloudSave, TwoDevicesAndAReinstallShareOneAccount) {
     EXPECT_EQ(stranger.settings.get(keys::carUnlocked(starter)), 0);
 }
 
+TEST(CloudSave, TokensGivenOnOneDeviceAreTransfersToMakeOnTheNext) {
+    Server server;
+    Device phone(server.endpoint);
+    ASSERT_TRUE(phone.registerAs("mira"));
+    ASSERT_EQ(giveGift(server.folder.path(), "mira", "RewardTokens", "3"), std::nullopt);
+    phone.settings.set(keys::transferTokens, 1);
+    phone.settings.set(keys::transfersLeft, 0);  // one transfer made here
+    phone.openMainMenu();
+    phone.sync();
+    EXPECT_EQ(phone.settings.get(keys::transferTokens), 4);
+    EXPECT_EQ(phone.settings.get(keys::transfersLeft), 3);
+
+    Device tablet(server.endpoint);
+    tablet.settings.set(keys::transferTokens, 1);
+    tablet.settings.set(keys::transfersLeft, 1);
+    ASSERT_TRUE(tablet.logInAs("mira"));
+    EXPECT_EQ(tablet.settings.get(keys::transferTokens), 4);
+    EXPECT_EQ(tablet.settings.get(keys::transfersLeft), 4) << "no transfer has been made on the tablet";
+    tablet.settings.add(keys::transfersLeft, -1);
+    tablet.sync();
+    EXPECT_EQ(tablet.settings.get(keys::transfersLeft), 3) << "a load that brings no tokens leaves the transfers";
+    phone.sync();
+    EXPECT_EQ(phone.settings.get(keys::transfersLeft), 3);
+}
+
 class Merge : public testing::Test {
 protected:
     void merge(const DataTable& data) { mergeCloudSave(settings, cars, data); }
@@ -153,6 +179,31 @@ TEST_F(Merge, WinsCannotExceedStarts) {
         settings.set(keys::totalWins, 10);
         mergePlayer(toText(Player{.playerStarts = cloudStarts, .playerWins = cloudWins}));
         EXPECT_EQ(settings.get(keys::totalWins), wins);
+    }
+}
+
+TEST_F(Merge, TokensTheCloudBringsAreTransfersLeftToMake) {
+    const int level20 = GameData::minTransferTokensFromLevel(20);
+    const struct {
+        int tokens, left;
+        Player cloud;
+        int mergedTokens, mergedLeft;
+    } cases[] = {
+        {1, 1, {.playerLevel = 1, .transferTokens = 4}, 4, 4},
+        {1, 0, {.playerLevel = 1, .transferTokens = 4}, 4, 3},
+        {4, 2, {.playerLevel = 1, .transferTokens = 4}, 4, 2},
+        {5, 1, {.playerLevel = 1, .transferTokens = 3}, 5, 1},
+        {1, 1, {.playerLevel = 20, .transferTokens = 0}, level20, level20},
+        {1, 1, {.playerLevel = 20}, level20, level20},
+        {1, -3, {.playerLevel = 1, .transferTokens = 2}, 2, 0},
+        {2, -3, {.playerLevel = 1, .transferTokens = 2}, 2, -3},
+    };
+    for (const auto& [tokens, left, cloud, mergedTokens, mergedLeft] : cases) {
+        settings.set(keys::transferTokens, tokens);
+        settings.set(keys::transfersLeft, left);
+        mergePlayer(toText(cloud));
+        EXPECT_EQ(settings.get(keys::transferTokens), mergedTokens) << tokens << " " << left;
+        EXPECT_EQ(settings.get(keys::transfersLeft), mergedLeft) << tokens << " " << left;
     }
 }
 

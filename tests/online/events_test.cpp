@@ -178,7 +178,7 @@ TEST_F(Events, EveryChapterIsStartedByTappingAndRacedToItsEnd) {
     }
 }
 
-TEST_F(Events, AMomentThatStartsLateInItsRaceIsToldByTheLapsItRan) {
+TEST_F(Events, AMomentThatStartsLateInItsRaceIsToldByTheLapsItRanAndItsRetiredCarsByTheLapsTheyMissed) {
     const DriverNames& cars = game->game().services().cars;
     for (const auto carset : DriverNames::series) {
         for (const CarId& car : cars.getCars(carset)) giveCar(settings(), car, 6);
@@ -192,9 +192,17 @@ TEST_F(Events, AMomentThatStartsLateInItsRaceIsToldByTheLapsItRan) {
     enterRace();
     ASSERT_TRUE(game->inRace());
     EXPECT_TRUE(shows("LAP 150 OF 160"));
+
+    // A car blows its engine on the green flag lap, and the caution stops the field at the line.
+    runToGreenFlag();
+    race().field[1].blownEngine = true;
+    race().director.cautionOut = true;
+    ASSERT_EQ(drive(playtest::Style::Idle).status, RaceStatus::Caution);
+    ASSERT_EQ(race().director.lap, 151);
     driveToEnd(playtest::Style::Racer);
     game->tap("Results");
     EXPECT_TRUE(shows("10 Laps"));
+    EXPECT_TRUE(shows("+9 LAPS", "resultsFrame")) << "retired on lap 151 of 160";
 }
 
 TEST_F(Events, EachChallengeTileLeadsToItsMoment) {

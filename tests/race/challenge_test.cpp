@@ -119,6 +119,7 @@ TEST_F(ChallengeTest, TakingTheLeadWinsAtOnceAndPostsTheTime) {
     EXPECT_EQ(director.lap, 1);
     EXPECT_GT(director.raceEnd, 1);
     EXPECT_EQ(state.lapsRun(), 1) << "the race stopped with the challenge won";
+    EXPECT_EQ(state.finalLap(), 1) << "and retired cars are counted down from there";
     const int milliseconds = static_cast<int>(std::lround(state.challenge->timeToLead * 1000));
     EXPECT_GT(milliseconds, 0);
     EXPECT_THAT(posted, testing::Contains(Score{"ChallengeQZ10BTTF", 1'000'000 - milliseconds}));

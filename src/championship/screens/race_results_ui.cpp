@@ -26,7 +26,8 @@ namespace {
 
 using namespace ui;
 
-std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames& cars) {
+std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames& cars,
+                                    const std::optional<RaceDistance>& distance) {
     const std::string carset = racedCarset(settings);
     if (!DriverNames::isOfficialSeries(carset)) logLine("Must be a mod.. {}", carset);
     if (settings.has(keys::fixedSeries)) logLine("Series {}", carset);
@@ -35,7 +36,8 @@ std::vector<DriverLine> loadResults(const Settings& settings, const DriverNames&
     const int playerNumber = playerRaceNumber(settings);
 
     std::vector<DriverLine> lines;
-    for (const ClassifiedCar& entry : readClassification(settings)) {
+    const std::optional<int> finalLap = distance ? std::optional(distance->finalLap) : std::nullopt;
+    for (const ClassifiedCar& entry : readClassification(settings, finalLap)) {
         if (entry.lapsDown) {
             logLine("DNF #{} - Lap: {}", entry.raceNumber, *entry.lapsDown);
             logLine("DNF Pos: {} Num: {}", entry.place, entry.raceNumber);
@@ -79,18 +81,19 @@ Node<Widget> circuitLine(const Circuit& circuit, int laps) {
 }
 
 // Before the game has run a race, there are only the laps that the last one was to run.
-Node<Widget> summary(const Services& services, const PlayerFinish& finish, std::optional<int> lapsRun) {
+Node<Widget> summary(const Services& services, const PlayerFinish& finish,
+                     const std::optional<RaceDistance>& distance) {
     const Settings& settings = services.settings;
     auto card = panel(placeBanner(finish), chosenCarOnTrack(services.cars, "PlayerCar").grow());
     if (const Circuit* circuit = TrackData::find(settings.get(keys::currentCircuit))) {
-        card->append(circuitLine(*circuit, lapsRun.value_or(settings.get(keys::raceLaps))));
+        card->append(circuitLine(*circuit, distance ? distance->lapsRun : settings.get(keys::raceLaps)));
     }
     card->append(navButton("NextButton", "Continue", sceneAfterResults(settings, services.cars), Emphasis::Primary)
                      .hotkey(KeyCode::Enter));
     return card;
 }
 
-void buildResults(Scene& scene, const Services& services, int runningPlace, std::optional<int> lapsRun) {
+void buildResults(Scene& scene, const Services& services, int runningPlace, std::optional<RaceDistance> distance) {
     // A damaged car is classified behind where it ran: the headline and the rewards go by the list.
     const PlayerFinish finish = bookResults(services.settings, services.cars, runningPlace);
     services.online.SendLeaderboard(services.settings.get(keys::totalStarts), mostStartsStatistic);
@@ -100,17 +103,18 @@ void buildResults(Scene& scene, const Services& services, int runningPlace, std:
         header("Race Results")
             .holding(navButton("Leaderboard", "Fastest Laps", scenes::leaderboard, Emphasis::Plain, "stopwatch")),
         row({.gap = look::gap},
-            driverTable(services, "resultsFrame", "Gap", loadResults(services.settings, services.cars)).grow(3),
-            summary(services, finish, lapsRun).grow(2)));
+            driverTable(services, "resultsFrame", "Gap", loadResults(services.settings, services.cars, distance))
+                .grow(3),
+            summary(services, finish, distance).grow(2)));
 }
 
 }  // namespace
 
 void addRaceResultsScene(const Services& services, const int& playerPlace,
-                         std::function<std::optional<int>()> lapsRun) {
+                         std::function<std::optional<RaceDistance>()> distance) {
     services.engine.addScene(scenes::raceResults,
-                             [&services, &playerPlace, lapsRun = std::move(lapsRun)](Scene& scene) {
-                                 buildResults(scene, services, playerPlace, lapsRun());
+                             [&services, &playerPlace, distance = std::move(distance)](Scene& scene) {
+                                 buildResults(scene, services, playerPlace, distance());
                              });
 }
 

@@ -47,12 +47,16 @@ struct RaceState {
 
     const CarState& playerCar() const { return field.front(); }
 
-    // The laps that the race ran: from the green flag to the chequered flag, overtime included, or to the lap on which
-    // a challenge stopped it. None before the first race of the game.
+    // The lap that the race ended on: its last, overtime included, or the one on which a challenge stopped it. Retired
+    // cars are counted laps down from here.
+    int finalLap() const {
+        const bool stoppedEarly = challenge && challenge->outcome && !raceOver;
+        return stoppedEarly ? director.lap : director.raceEnd;
+    }
+    // The laps that the race ran, from the green flag to its final lap. None before the first race of the game.
     std::optional<int> lapsRun() const {
         if (field.empty()) return std::nullopt;
-        const bool stoppedEarly = challenge && challenge->outcome && !raceOver;
-        return std::max((stoppedEarly ? director.lap : director.raceEnd) - greenFlagLap + 1, 0);
+        return std::max(finalLap() - greenFlagLap + 1, 0);
     }
 
     RaceStatus status() const {
