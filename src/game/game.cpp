@@ -35,7 +35,10 @@ class OnlineScoreBoard final : public ScoreBoard {
 public:
     explicit OnlineScoreBoard(PlayFabManager& online) : online_(online) {}
 
-    void sendLeaderboard(int score, std::string_view statistic) override { online_.SendLeaderboard(score, statistic); }
+    void sendLeaderboard(const Score& score) override {
+        if (score.timeTrialCircuit.empty()) return online_.SendLeaderboard(score.value, score.statistic);
+        online_.SendTimeTrialLap(score.value, score.statistic, score.timeTrialCircuit);
+    }
 
 private:
     PlayFabManager& online_;

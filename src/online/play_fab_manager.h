@@ -92,6 +92,9 @@ public:
     void receiveCarGift(std::string_view carKey);
 
     void SendLeaderboard(int score, std::string_view statistic);
+    // Posts a lap of the live time trial only once the title data has said that the trial is still running at the
+    // circuit it was driven on, and stores what it said of the time trial.
+    void SendTimeTrialLap(int score, std::string_view statistic, std::string_view circuit);
     Sending GetLeaderboard(const Board& board, OnRows onRows);
     // One row, or none for a player without a score.
     Sending GetLeaderboardAroundPlayer(const Board& board, OnRows onRows);

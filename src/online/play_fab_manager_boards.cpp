@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/core/version.h"
 #include "online/backend/backend_client.h"
 #include "online/boards.h"
 #include "online/play_fab_manager.h"
+#include "online/title_data.h"
 #include "save/keys/online.h"
 #include "save/settings.h"
 
@@ -10,6 +13,23 @@ namespace corvane {
 
 void PlayFabManager::SendLeaderboard(int score, std::string_view statistic) {
     if (checkInternet()) client_->postStatistic(statistic, score, onError());
+}
+
+// The race began with the circuit's trial running, but the operator may have published another circuit since, which
+// starts the board afresh, or ended the trial and left its final standings. So the lap waits for the live values.
+void PlayFabManager::SendTimeTrialLap(int score, std::string_view statistic, std::string_view circuit) {
+    if (!checkInternet()) return;
+    auto onTitleData = [this, score, statistic = std::string(statistic),
+                        circuit = std::string(circuit)](const std::optional<DataTable>& table) {
+        if (!checkInternet()) return;
+        applyTimeTrialData(settings_, table, applicationVersion());
+        if (settings_.get(keys::liveTimeTrialActive) == 1 && settings_.get(keys::liveTimeTrial) == circuit) {
+            SendLeaderboard(score, statistic);
+        } else {
+            logLine("The time trial is no longer running at {}, so the lap is not posted", circuit);
+        }
+    };
+    client_->getTitleData(std::move(onTitleData), [this](const BackendError& error) { OnTitleError(error); });
 }
 
 Sending PlayFabManager::GetLeaderboard(const Board& board, OnRows onRows) {

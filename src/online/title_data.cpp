@@ -129,6 +129,13 @@ std::optional<Notice> applyTitleData(Settings& settings, const DriverNames& cars
     return applyNews(settings, *table);
 }
 
+void applyTimeTrialData(Settings& settings, const std::optional<DataTable>& table, std::string_view version) {
+    const DataTable none;
+    settings.set(keys::latestVersion,
+                 table ? valueIn(*table, "TargetVersion").value_or(std::string(version)) : version);
+    applyTimeTrial(settings, table ? *table : none, version);
+}
+
 void refreshTimeTrial(Settings& settings, const std::optional<DataTable>& table, std::string_view version) {
     if (!table) {
         settings.set(keys::latestVersion, version);

@@ -157,6 +157,7 @@ TEST(Wire, WithoutANetworkNothingIsSentOrChanged) {
     online.ChangePassword("a", "b");
     online.CheckLiveTimeTrial({});
     online.SendLeaderboard(1, "a");
+    online.SendTimeTrialLap(1, "a", "Daytona");
     EXPECT_EQ(online.GetSavedPlayerProgress(), Sending::Offline);
     EXPECT_EQ(online.GetLeaderboard({}, {}), Sending::Offline);
     EXPECT_EQ(online.GetLeaderboardAroundPlayer({}, {}), Sending::Offline);

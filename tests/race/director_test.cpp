@@ -117,8 +117,11 @@ TEST_F(DirectorTest, RecordsAndTheTimeTrialNeedATimedLap) {
     runToHalt();
     // Alone, the car settles at 200: a lap of 1720 steps takes 34.4 seconds.
     EXPECT_NEAR(director.fastestRaceLap.value_or(0), 34.4F, 0.15F);
-    EXPECT_THAT(posted, testing::Contains(testing::Pair("FastestLapChallenge",
-                                                        testing::AllOf(testing::Ge(65550), testing::Le(65750)))));
+    // The lap names its circuit, so that it is kept off the board of another one published meanwhile.
+    EXPECT_THAT(posted, testing::Contains(testing::AllOf(
+                            testing::Field(&Score::statistic, "FastestLapChallenge"),
+                            testing::Field(&Score::value, testing::AllOf(testing::Ge(65550), testing::Le(65750))),
+                            testing::Field(&Score::timeTrialCircuit, "Indianapolis"))));
     const int record = settings.get(keys::fastestLap("Indianapolis"));
     EXPECT_GT(record, 180'000);
     EXPECT_EQ(settings.get(keys::raceFastestLap("Indianapolis")), record);

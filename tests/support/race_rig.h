@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,16 @@ namespace corvane::test {
 // A race's logic alone, without a game or a scene around it. Call choose(), change further settings, then start().
 class RaceRig : private ScoreBoard {
 public:
-    using Score = std::pair<std::string, int>;
+    struct Score {
+        std::string statistic;
+        int value = 0;
+        std::string timeTrialCircuit;
+
+        bool operator==(const Score&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Score& score) {
+            return out << score.statistic << " " << score.value << " " << score.timeTrialCircuit;
+        }
+    };
 
     void choose(const RaceChoice& choice = {});
     // Also chooses who starts where: "player,x,5".
@@ -50,7 +60,9 @@ public:
     std::vector<Score> posted;
 
 private:
-    void sendLeaderboard(int score, std::string_view statistic) override { posted.emplace_back(statistic, score); }
+    void sendLeaderboard(const corvane::Score& score) override {
+        posted.push_back({std::string(score.statistic), score.value, std::string(score.timeTrialCircuit)});
+    }
 };
 
 // The driving controls of a race without a scene. Like those on screen, steering and braking work only while they are

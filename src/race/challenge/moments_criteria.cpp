@@ -99,7 +99,9 @@ const CarState* MomentsCriteria::findAICar(std::optional<int> carNum) const {
 // The boards are sorted by falling score, so places and times are counted down from a base.
 void MomentsCriteria::postScore(Criterion criterion, const CriterionReport& report) {
     const auto postFor = [&](std::string_view moment, Criterion scored, int score) {
-        if (momentSet_ == moment && criterion == scored) race_.scores.sendLeaderboard(score, "Challenge" + momentSet_);
+        if (momentSet_ != moment || criterion != scored) return;
+        const std::string statistic = "Challenge" + momentSet_;
+        race_.scores.sendLeaderboard({.statistic = statistic, .value = score});
     };
     const int timeScore = 1000000 - roundHalfEven(race_.state.challenge->timeToLead * 1000);
     postFor("QZ10SOS", FinishPositionLowerThan, 50 - report.number);

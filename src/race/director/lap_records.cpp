@@ -74,7 +74,9 @@ void LapRecords::saveRaceFastestLap() {
 
     const std::optional<float> fastest = race_.state.director.fastestRaceLap;
     if (isLiveTimeTrial_ && race_.state.officialSeries && fastest) {
-        race_.scores.sendLeaderboard(lapScoreBase - roundHalfEven(*fastest * 1000), "FastestLapChallenge");
+        race_.scores.sendLeaderboard({.statistic = "FastestLapChallenge",
+                                      .value = lapScoreBase - roundHalfEven(*fastest * 1000),
+                                      .timeTrialCircuit = race_.state.circuit});
     }
 }
 

@@ -101,7 +101,7 @@ void Ticker::countResult() {
     const int place = order_.finishPlace.value_or(order_.position);
     if (place == 0) {
         settings.add(keys::carWins(car), 1);
-        race_.scores.sendLeaderboard(settings.add(keys::totalWins, 1), "AllTimeMostWins");
+        race_.scores.sendLeaderboard({.statistic = "AllTimeMostWins", .value = settings.add(keys::totalWins, 1)});
     }
     if (place < topFive) {
         settings.add(keys::totalTop5s, 1);
