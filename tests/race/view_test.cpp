@@ -445,47 +445,55 @@ private:
     DrawList list_;
 };
 
-// A kerb lies along its corner, and no two of the things beside the track begin or end level with each other, which
-// would draw one straight cut across all of them. Through the pace lap and a lap of racing on every circuit.
-TEST_F(SceneryTest, EachThingBesideTheTrackBeginsAndEndsWhereItsOwnShapeDoes) {
+// Races every circuit from the start for that many laps, and has `look` note what it finds wrong with the ground drawn
+// beside the player at every `every`th step; what it notes is reported circuit by circuit.
+template <class Look>
+void drawEveryCircuit(RaceRig& rig, int laps, int every, Look look) {
     Resources resources(buildFolder());
     for (const Circuit& circuit : TrackData::circuits()) {
         if (!circuit.layout) continue;
-        choose({.circuit = std::string(circuit.code), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
-        start();
-        TracksideDrawn trackside(resources, state);
+        rig.choose({.circuit = std::string(circuit.code), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
+        rig.start();
+        TracksideDrawn trackside(resources, rig.state);
         std::set<std::string> faults;
-        const int steps = 2 * circuit.layout->lapSteps();
-        for (int step = 0; step < steps && !state.halted(); ++step) {
-            run();
+        const int steps = laps * circuit.layout->lapSteps();
+        for (int step = 0; step < steps && !rig.state.halted(); ++step) {
+            rig.run();
             trackside.step();
-            if (step % 2 != 0) continue;
-            const TracksideDrawn::Runs runs = trackside.runs();
-            const std::vector<TracksideDrawn::End> ends = TracksideDrawn::ends(runs);
-            for (const auto& [thing, z] : ends) {
-                for (const auto& [other, otherZ] : ends) {
-                    if (thing < other && std::abs(z - otherZ) < 1) {
-                        faults.insert(fmt::format("{} and {} end together", thing, other));
-                    }
-                }
-            }
-            // Where the kerb begins or ends, the camera begins or ends its turn.
-            bool kerb = false;
-            float nearestKerbEnd = TracksideDrawn::view.height;
-            if (const auto found = runs.find("the kerb"); found != runs.end()) {
-                for (const auto& [from, to] : found->second) {
-                    kerb = kerb || (from <= 0 && to >= 0);
-                    nearestKerbEnd = std::min({nearestKerbEnd, std::abs(from), std::abs(to)});
-                }
-            }
-            // A straight of a step or two between two corners has the kerb run on through it.
-            const bool corner = state.director.onTurn || state.layout.sections[state.director.turn - 1].straight <= 2;
-            if (nearestKerbEnd > 1 && kerb != corner) {
-                faults.insert(fmt::format("the kerb {} the corner", kerb ? "lies off" : "misses"));
-            }
+            if (step % every == 0) look(trackside, circuit, faults);
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << circuit.code;
     }
+}
+
+// A kerb lies along its corner, and no two of the things beside the track begin or end level with each other, which
+// would draw one straight cut across all of them. Through the pace lap and a lap of racing on every circuit.
+TEST_F(SceneryTest, EachThingBesideTheTrackBeginsAndEndsWhereItsOwnShapeDoes) {
+    drawEveryCircuit(*this, 2, 2, [this](TracksideDrawn& trackside, const Circuit&, std::set<std::string>& faults) {
+        const TracksideDrawn::Runs runs = trackside.runs();
+        const std::vector<TracksideDrawn::End> ends = TracksideDrawn::ends(runs);
+        for (const auto& [thing, z] : ends) {
+            for (const auto& [other, otherZ] : ends) {
+                if (thing < other && std::abs(z - otherZ) < 1) {
+                    faults.insert(fmt::format("{} and {} end together", thing, other));
+                }
+            }
+        }
+        // Where the kerb begins or ends, the camera begins or ends its turn.
+        bool kerb = false;
+        float nearestKerbEnd = TracksideDrawn::view.height;
+        if (const auto found = runs.find("the kerb"); found != runs.end()) {
+            for (const auto& [from, to] : found->second) {
+                kerb = kerb || (from <= 0 && to >= 0);
+                nearestKerbEnd = std::min({nearestKerbEnd, std::abs(from), std::abs(to)});
+            }
+        }
+        // A straight of a step or two between two corners has the kerb run on through it.
+        const bool corner = state.director.onTurn || state.layout.sections[state.director.turn - 1].straight <= 2;
+        if (nearestKerbEnd > 1 && kerb != corner) {
+            faults.insert(fmt::format("the kerb {} the corner", kerb ? "lies off" : "misses"));
+        }
+    });
 }
 
 // How the pit road is drawn along the track: where each stretch of it begins and ends, and within that where it is as
@@ -545,35 +553,25 @@ TEST_F(SceneryTest, EveryPitRoadRunsAtItsFullWidthBetweenItsTapers) {
     constexpr float shortestTaper = 2;
     constexpr float longestTaper = 4;
     constexpr float shortestPaddock = 4;
-    Resources resources(buildFolder());
-    for (const Circuit& circuit : TrackData::circuits()) {
-        if (!circuit.layout) continue;
-        choose({.circuit = std::string(circuit.code), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
-        start();
-        TracksideDrawn trackside(resources, state);
-        const float innerWall = trackLimitX(state.layout.lanes);
-        const auto inView = [](float z) {
-            return z > TracksideDrawn::view.y + 0.01F && z < TracksideDrawn::view.bottom() - 0.01F;
-        };
-        std::set<std::string> faults;
-        bool paddockSeen = false;
-        const int steps = 2 * circuit.layout->lapSteps();
-        for (int step = 0; step < steps && !state.halted(); ++step) {
-            run();
-            trackside.step();
-            if (step % 2 != 0) continue;
+    const auto inView = [](float z) {
+        return z > TracksideDrawn::view.y + 0.01F && z < TracksideDrawn::view.bottom() - 0.01F;
+    };
+    std::set<std::string_view> withPaddocks;
+    drawEveryCircuit(
+        *this, 2, 2, [&](TracksideDrawn& trackside, const Circuit& circuit, std::set<std::string>& faults) {
             const std::vector<TracksideDrawn::Quad> quads = trackside.quads();
             for (const PitRoadDrawn& road : pitRoadsDrawn(quads)) {
                 for (const float end : {road.from, road.to}) {
                     if (!inView(end)) continue;
                     const auto [width, nearest] = pitRoadAcross(quads, end);
-                    if (width > 0.1F || nearest < innerWall - 2) faults.insert("the lane ends away from the track");
+                    if (width > 0.1F || nearest < trackLimitX(state.layout.lanes) - 2)
+                        faults.insert("the lane ends away from the track");
                 }
-                paddockSeen = paddockSeen || !road.paddocks.empty();
                 if (road.paddocks.empty()) {
                     if (inView(road.from) && inView(road.to)) faults.insert("two tapers meet in a V");
                     continue;
                 }
+                withPaddocks.insert(circuit.code);
                 if (road.paddocks.size() > 1) faults.insert("the lane narrows between two paddocks");
                 const float entry = road.paddocks.front().first - road.from;
                 const float exit = road.to - road.paddocks.back().second;
@@ -585,9 +583,10 @@ TEST_F(SceneryTest, EveryPitRoadRunsAtItsFullWidthBetweenItsTapers) {
                 if (inView(road.from) && inView(road.to) && to - from < shortestPaddock)
                     faults.insert(fmt::format("the lane runs at its full width for only {:.1f}", to - from));
             }
-        }
-        EXPECT_TRUE(paddockSeen) << circuit.code << " has no pit road";
-        EXPECT_THAT(faults, testing::IsEmpty()) << circuit.code;
+        });
+    for (const Circuit& circuit : TrackData::circuits()) {
+        if (!circuit.layout) continue;
+        EXPECT_THAT(withPaddocks, Contains(circuit.code)) << "a pit road";
     }
 }
 
@@ -602,67 +601,55 @@ Vec2 pictureAt(const Vertex& from, const Vertex& to, float x) {
 // the asphalt and the pit road's lane run straight on, beside the pit road's tapers and into its paddock as well as
 // anywhere else. A taper's lane once bent in a chevron, and the grass beside it broke on a short line across it.
 TEST_F(SceneryTest, TheStreaksOfTheGroundRunStraightOn) {
-    Resources resources(buildFolder());
-    for (const Circuit& circuit : TrackData::circuits()) {
-        if (!circuit.layout) continue;
-        choose({.circuit = std::string(circuit.code), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
-        start();
-        TracksideDrawn trackside(resources, state);
-        std::set<std::string> faults;
-        for (int step = 0; step < circuit.layout->lapSteps() && !state.halted(); ++step) {
-            run();
-            trackside.step();
-            if (step % 3 != 0) continue;
-            const std::vector<TracksideDrawn::Quad> quads = trackside.quads();
-            // Each piece is its picture stretched evenly: its fourth corner shows what the other three foretell.
-            for (const TracksideDrawn::Quad& quad : quads) {
-                const auto& [first, second, third, fourth] = quad.corners;
-                const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
-                const Vec2 toSecond = second.position - first.position;
-                const Vec2 toThird = third.position - first.position;
-                const Vec2 toFourth = fourth.position - first.position;
-                const float area = cross(toSecond, toThird);
-                if (std::abs(area) < 1e-6F) continue;
-                const float bySecond = cross(toFourth, toThird) / area;
-                const float byThird = cross(toSecond, toFourth) / area;
-                const Vec2 foretold = first.uv + bySecond * (second.uv - first.uv) + byThird * (third.uv - first.uv);
-                if (distance(foretold, fourth.uv) > 1e-3F) faults.insert(fmt::format("{} bends", quad.picture));
-            }
-            // Its far end meets the near ends of those that follow it.
-            std::multimap<long, const TracksideDrawn::Quad*> byNearEnd;
-            for (const TracksideDrawn::Quad& quad : quads)
-                byNearEnd.emplace(std::lround(quad.corners[0].position.y * 1000), &quad);
-            for (const TracksideDrawn::Quad& quad : quads) {
-                const Vertex& farInner = quad.corners[3];
-                const Vertex& farOuter = quad.corners[2];
-                const auto [begin, end] = byNearEnd.equal_range(std::lround(farInner.position.y * 1000));
-                const auto covering = [&](float x) {
-                    std::vector<const TracksideDrawn::Quad*> found;
-                    for (auto next = begin; next != end; ++next) {
-                        const auto& [nearInner, nearOuter, nextFar, nextFarInner] = next->second->corners;
-                        if (next->second->picture == quad.picture && x > nearInner.position.x + 1e-3F &&
-                            x < nearOuter.position.x - 1e-3F)
-                            found.push_back(next->second);
-                    }
-                    return found;
-                };
+    drawEveryCircuit(*this, 1, 3, [](TracksideDrawn& trackside, const Circuit&, std::set<std::string>& faults) {
+        const std::vector<TracksideDrawn::Quad> quads = trackside.quads();
+        // Each piece is its picture stretched evenly: its fourth corner shows what the other three foretell.
+        for (const TracksideDrawn::Quad& quad : quads) {
+            const auto& [first, second, third, fourth] = quad.corners;
+            const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+            const Vec2 toSecond = second.position - first.position;
+            const Vec2 toThird = third.position - first.position;
+            const Vec2 toFourth = fourth.position - first.position;
+            const float area = cross(toSecond, toThird);
+            if (std::abs(area) < 1e-6F) continue;
+            const float bySecond = cross(toFourth, toThird) / area;
+            const float byThird = cross(toSecond, toFourth) / area;
+            const Vec2 foretold = first.uv + bySecond * (second.uv - first.uv) + byThird * (third.uv - first.uv);
+            if (distance(foretold, fourth.uv) > 1e-3F) faults.insert(fmt::format("{} bends", quad.picture));
+        }
+        // Its far end meets the near ends of those that follow it.
+        std::multimap<long, const TracksideDrawn::Quad*> byNearEnd;
+        for (const TracksideDrawn::Quad& quad : quads)
+            byNearEnd.emplace(std::lround(quad.corners[0].position.y * 1000), &quad);
+        for (const TracksideDrawn::Quad& quad : quads) {
+            const Vertex& farInner = quad.corners[3];
+            const Vertex& farOuter = quad.corners[2];
+            const auto [begin, end] = byNearEnd.equal_range(std::lround(farInner.position.y * 1000));
+            const auto covering = [&](float x) {
+                std::vector<const TracksideDrawn::Quad*> found;
                 for (auto next = begin; next != end; ++next) {
-                    const auto& nearInner = next->second->corners[0];
-                    const auto& nearOuter = next->second->corners[1];
-                    const float from = std::max(farInner.position.x, nearInner.position.x);
-                    const float to = std::min(farOuter.position.x, nearOuter.position.x);
-                    if (next->second->picture != quad.picture || to - from < 2e-3F) continue;
-                    const float x = (from + to) / 2;
-                    const float row = pictureAt(farInner, farOuter, x).y;
-                    const bool goesOn = std::ranges::any_of(covering(x), [&](const TracksideDrawn::Quad* after) {
-                        return std::abs(pictureAt(after->corners[0], after->corners[1], x).y - row) < 2e-3F;
-                    });
-                    if (!goesOn) faults.insert(fmt::format("{} breaks where one piece meets the next", quad.picture));
+                    const auto& [nearInner, nearOuter, nextFar, nextFarInner] = next->second->corners;
+                    if (next->second->picture == quad.picture && x > nearInner.position.x + 1e-3F &&
+                        x < nearOuter.position.x - 1e-3F)
+                        found.push_back(next->second);
                 }
+                return found;
+            };
+            for (auto next = begin; next != end; ++next) {
+                const auto& nearInner = next->second->corners[0];
+                const auto& nearOuter = next->second->corners[1];
+                const float from = std::max(farInner.position.x, nearInner.position.x);
+                const float to = std::min(farOuter.position.x, nearOuter.position.x);
+                if (next->second->picture != quad.picture || to - from < 2e-3F) continue;
+                const float x = (from + to) / 2;
+                const float row = pictureAt(farInner, farOuter, x).y;
+                const bool goesOn = std::ranges::any_of(covering(x), [&](const TracksideDrawn::Quad* after) {
+                    return std::abs(pictureAt(after->corners[0], after->corners[1], x).y - row) < 2e-3F;
+                });
+                if (!goesOn) faults.insert(fmt::format("{} breaks where one piece meets the next", quad.picture));
             }
         }
-        EXPECT_THAT(faults, testing::IsEmpty()) << circuit.code;
-    }
+    });
 }
 
 }  // namespace
