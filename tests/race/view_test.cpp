@@ -333,7 +333,14 @@ public:
           things_{{resources.texture("Scenery/kerb").get(), "the kerb"},
                   {resources.texture("Scenery/stands").get(), "the stands"},
                   {resources.texture(circuitTheme(race.circuit).surroundings).get(), "the land"},
-                  {resources.texture("Scenery/pits").get(), "the pit road"}} {}
+                  {resources.texture("Scenery/pits").get(), "the pit road"}},
+          pictures_(things_) {
+        for (const auto& [name, picture] : {std::pair("Scenery/asphalt", "the asphalt"),
+                                            {"Scenery/lane", "the lanes"},
+                                            {"Scenery/grass", "the grass"},
+                                            {"Scenery/wall", "the wall"}})
+            pictures_.emplace(resources.texture(name).get(), picture);
+    }
 
     struct End {
         std::string_view thing;
@@ -346,11 +353,7 @@ public:
 
     // Where each thing is drawn along the track, from the player.
     Runs runs() {
-        list_.clear(static_cast<int>(view.width * scale), static_cast<int>(view.height * scale), {});
-        Canvas canvas(list_, fonts_, 1);
-        canvas.transform(Affine::scaling(Vec2(scale)) * Affine::translation(-view.position()));
-        scenery_.draw(canvas, view, 0, 1);
-
+        draw();
         Runs pieces;
         for (const DrawList::Batch& batch : list_.batches) {
             const auto thing = things_.find(batch.texture);
@@ -382,6 +385,32 @@ public:
         return runs;
     }
 
+    // A piece of a picture laid on the ground: its corners, where they lie (x across the track, y along it from the
+    // player) and which point of the picture each shows. The first two lie at its near end, the others at its far end.
+    struct Quad {
+        std::string_view picture;
+        std::array<Vertex, 4> corners;
+    };
+
+    // Every piece of every picture of the ground that is drawn.
+    std::vector<Quad> quads() {
+        draw();
+        std::vector<Quad> quads;
+        for (const DrawList::Batch& batch : list_.batches) {
+            const auto picture = pictures_.find(batch.texture);
+            if (picture == pictures_.end()) continue;
+            EXPECT_EQ(batch.vertexCount % 4, 0) << "the ground is laid in quads";
+            for (int first = 0; first + 3 < batch.vertexCount; first += 4) {
+                Quad& quad = quads.emplace_back(Quad{picture->second, {}});
+                for (int corner = 0; corner < 4; ++corner) {
+                    quad.corners[corner] = list_.vertices[batch.firstVertex + first + corner];
+                    quad.corners[corner].position = quad.corners[corner].position / scale + view.position();
+                }
+            }
+        }
+        return quads;
+    }
+
     // The ends of the runs within the view.
     static std::vector<End> ends(const Runs& runs) {
         std::vector<End> ends;
@@ -402,53 +431,225 @@ private:
     static constexpr float scale = 32;  // a pixel to a texel of the ground's pictures
     static constexpr float landNearWall = wallFaceX + 3;
 
+    void draw() {
+        list_.clear(static_cast<int>(view.width * scale), static_cast<int>(view.height * scale), {});
+        Canvas canvas(list_, fonts_, 1);
+        canvas.transform(Affine::scaling(Vec2(scale)) * Affine::translation(-view.position()));
+        scenery_.draw(canvas, view, 0, 1);
+    }
+
     Fonts fonts_;
     Scenery scenery_;
     std::map<const Texture*, std::string_view> things_;
+    std::map<const Texture*, std::string_view> pictures_;
     DrawList list_;
 };
+
+// Races every circuit from the start for that many laps, and has `look` note what it finds wrong with the ground drawn
+// beside the player at every `every`th step; what it notes is reported circuit by circuit.
+template <class Look>
+void drawEveryCircuit(RaceRig& rig, int laps, int every, Look look) {
+    Resources resources(buildFolder());
+    for (const Circuit& circuit : TrackData::circuits()) {
+        if (!circuit.layout) continue;
+        rig.choose({.circuit = std::string(circuit.code), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
+        rig.start();
+        TracksideDrawn trackside(resources, rig.state);
+        std::set<std::string> faults;
+        const int steps = laps * circuit.layout->lapSteps();
+        for (int step = 0; step < steps && !rig.state.halted(); ++step) {
+            rig.run();
+            trackside.step();
+            if (step % every == 0) look(trackside, circuit, faults);
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << circuit.code;
+    }
+}
 
 // A kerb lies along its corner, and no two of the things beside the track begin or end level with each other, which
 // would draw one straight cut across all of them. Through the pace lap and a lap of racing on every circuit.
 TEST_F(SceneryTest, EachThingBesideTheTrackBeginsAndEndsWhereItsOwnShapeDoes) {
-    Resources resources(buildFolder());
-    for (const Circuit& circuit : TrackData::circuits()) {
-        if (!circuit.layout) continue;
-        choose({.circuit = std::string(circuit.code), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
-        start();
-        TracksideDrawn trackside(resources, state);
-        std::set<std::string> faults;
-        const int steps = 2 * circuit.layout->lapSteps();
-        for (int step = 0; step < steps && !state.halted(); ++step) {
-            run();
-            trackside.step();
-            if (step % 2 != 0) continue;
-            const TracksideDrawn::Runs runs = trackside.runs();
-            const std::vector<TracksideDrawn::End> ends = TracksideDrawn::ends(runs);
-            for (const auto& [thing, z] : ends) {
-                for (const auto& [other, otherZ] : ends) {
-                    if (thing < other && std::abs(z - otherZ) < 1) {
-                        faults.insert(fmt::format("{} and {} end together", thing, other));
-                    }
+    drawEveryCircuit(*this, 2, 2, [this](TracksideDrawn& trackside, const Circuit&, std::set<std::string>& faults) {
+        const TracksideDrawn::Runs runs = trackside.runs();
+        const std::vector<TracksideDrawn::End> ends = TracksideDrawn::ends(runs);
+        for (const auto& [thing, z] : ends) {
+            for (const auto& [other, otherZ] : ends) {
+                if (thing < other && std::abs(z - otherZ) < 1) {
+                    faults.insert(fmt::format("{} and {} end together", thing, other));
                 }
-            }
-            // Where the kerb begins or ends, the camera begins or ends its turn.
-            bool kerb = false;
-            float nearestKerbEnd = TracksideDrawn::view.height;
-            if (const auto found = runs.find("the kerb"); found != runs.end()) {
-                for (const auto& [from, to] : found->second) {
-                    kerb = kerb || (from <= 0 && to >= 0);
-                    nearestKerbEnd = std::min({nearestKerbEnd, std::abs(from), std::abs(to)});
-                }
-            }
-            // A straight of a step or two between two corners has the kerb run on through it.
-            const bool corner = state.director.onTurn || state.layout.sections[state.director.turn - 1].straight <= 2;
-            if (nearestKerbEnd > 1 && kerb != corner) {
-                faults.insert(fmt::format("the kerb {} the corner", kerb ? "lies off" : "misses"));
             }
         }
-        EXPECT_THAT(faults, testing::IsEmpty()) << circuit.code;
+        // Where the kerb begins or ends, the camera begins or ends its turn.
+        bool kerb = false;
+        float nearestKerbEnd = TracksideDrawn::view.height;
+        if (const auto found = runs.find("the kerb"); found != runs.end()) {
+            for (const auto& [from, to] : found->second) {
+                kerb = kerb || (from <= 0 && to >= 0);
+                nearestKerbEnd = std::min({nearestKerbEnd, std::abs(from), std::abs(to)});
+            }
+        }
+        // A straight of a step or two between two corners has the kerb run on through it.
+        const bool corner = state.director.onTurn || state.layout.sections[state.director.turn - 1].straight <= 2;
+        if (nearestKerbEnd > 1 && kerb != corner) {
+            faults.insert(fmt::format("the kerb {} the corner", kerb ? "lies off" : "misses"));
+        }
+    });
+}
+
+// How the pit road is drawn along the track: where each stretch of it begins and ends, and within that where it is as
+// wide as its whole plot, with the stalls and the haulers beside the lane.
+struct PitRoadDrawn {
+    float from = 0;
+    float to = 0;
+    std::vector<std::pair<float, float>> paddocks;
+};
+
+std::vector<PitRoadDrawn> pitRoadsDrawn(const std::vector<TracksideDrawn::Quad>& quads) {
+    constexpr float lanesWidest = 4;  // more than the lane and its bend, and less than the paddock
+    std::vector<std::pair<float, std::pair<float, float>>> pieces;  // width, then from and to
+    for (const TracksideDrawn::Quad& quad : quads) {
+        if (quad.picture != "the pit road") continue;
+        const auto [left, right] = std::ranges::minmax(quad.corners, {}, [](const Vertex& v) { return v.position.x; });
+        const auto [near, far] = std::ranges::minmax(quad.corners, {}, [](const Vertex& v) { return v.position.y; });
+        pieces.push_back({right.position.x - left.position.x, {near.position.y, far.position.y}});
     }
+    std::ranges::sort(pieces, {}, [](const auto& piece) { return piece.second; });
+    std::vector<PitRoadDrawn> roads;
+    for (const auto& [width, span] : pieces) {
+        const auto [from, to] = span;
+        if (roads.empty() || from > roads.back().to + 1e-3F) roads.push_back({from, to, {}});
+        PitRoadDrawn& road = roads.back();
+        road.to = std::max(road.to, to);
+        if (width < lanesWidest) continue;
+        if (!road.paddocks.empty() && from <= road.paddocks.back().second + 1e-3F) {
+            road.paddocks.back().second = std::max(road.paddocks.back().second, to);
+        } else {
+            road.paddocks.emplace_back(from, to);
+        }
+    }
+    return roads;
+}
+
+// How wide the pit road is drawn at that distance along the track, and how near its lane comes to the track there.
+std::pair<float, float> pitRoadAcross(const std::vector<TracksideDrawn::Quad>& quads, float z) {
+    float left = std::numeric_limits<float>::infinity();
+    float right = -left;
+    for (const TracksideDrawn::Quad& quad : quads) {
+        if (quad.picture != "the pit road") continue;
+        for (const Vertex& corner : quad.corners) {
+            if (std::abs(corner.position.y - z) > 1e-3F) continue;
+            left = std::min(left, corner.position.x);
+            right = std::max(right, corner.position.x);
+        }
+    }
+    return {right - left, right};
+}
+
+// Every circuit has a pit road, whose lane leaves the track from nothing, widens over a few units to its full width
+// beside the paddock, runs on at that width past a stall or more, and narrows again to rejoin the track: two tapers
+// never meet head on in a V, as they did beside Los Angeles' short front straight. Through the pace lap and a lap of
+// racing.
+TEST_F(SceneryTest, EveryPitRoadRunsAtItsFullWidthBetweenItsTapers) {
+    constexpr float shortestTaper = 2;
+    constexpr float longestTaper = 4;
+    constexpr float shortestPaddock = 4;
+    const auto inView = [](float z) {
+        return z > TracksideDrawn::view.y + 0.01F && z < TracksideDrawn::view.bottom() - 0.01F;
+    };
+    std::set<std::string_view> withPaddocks;
+    drawEveryCircuit(
+        *this, 2, 2, [&](TracksideDrawn& trackside, const Circuit& circuit, std::set<std::string>& faults) {
+            const std::vector<TracksideDrawn::Quad> quads = trackside.quads();
+            for (const PitRoadDrawn& road : pitRoadsDrawn(quads)) {
+                for (const float end : {road.from, road.to}) {
+                    if (!inView(end)) continue;
+                    const auto [width, nearest] = pitRoadAcross(quads, end);
+                    if (width > 0.1F || nearest < trackLimitX(state.layout.lanes) - 2)
+                        faults.insert("the lane ends away from the track");
+                }
+                if (road.paddocks.empty()) {
+                    if (inView(road.from) && inView(road.to)) faults.insert("two tapers meet in a V");
+                    continue;
+                }
+                withPaddocks.insert(circuit.code);
+                if (road.paddocks.size() > 1) faults.insert("the lane narrows between two paddocks");
+                const float entry = road.paddocks.front().first - road.from;
+                const float exit = road.to - road.paddocks.back().second;
+                for (const auto& [taper, drawn] : {std::pair(entry, inView(road.from)), {exit, inView(road.to)}}) {
+                    if (drawn && (taper < shortestTaper || taper > longestTaper))
+                        faults.insert(fmt::format("the lane widens or narrows over {:.1f}", taper));
+                }
+                const auto [from, to] = road.paddocks.front();
+                if (inView(road.from) && inView(road.to) && to - from < shortestPaddock)
+                    faults.insert(fmt::format("the lane runs at its full width for only {:.1f}", to - from));
+            }
+        });
+    for (const Circuit& circuit : TrackData::circuits()) {
+        if (!circuit.layout) continue;
+        EXPECT_THAT(withPaddocks, Contains(circuit.code)) << "a pit road";
+    }
+}
+
+// The point of the picture that lies at that place of a quad's near or far end.
+Vec2 pictureAt(const Vertex& from, const Vertex& to, float x) {
+    const float share = (x - from.position.x) / (to.position.x - from.position.x);
+    return from.uv + (to.uv - from.uv) * share;
+}
+
+// Each picture is laid on the ground without being bent inside a piece, and where one piece of it meets the next along
+// the track, each row of the picture that reaches the join goes on beyond it in one of them: the streaks of the grass,
+// the asphalt and the pit road's lane run straight on, beside the pit road's tapers and into its paddock as well as
+// anywhere else. A taper's lane once bent in a chevron, and the grass beside it broke on a short line across it.
+TEST_F(SceneryTest, TheStreaksOfTheGroundRunStraightOn) {
+    drawEveryCircuit(*this, 1, 3, [](TracksideDrawn& trackside, const Circuit&, std::set<std::string>& faults) {
+        const std::vector<TracksideDrawn::Quad> quads = trackside.quads();
+        // Each piece is its picture stretched evenly: its fourth corner shows what the other three foretell.
+        for (const TracksideDrawn::Quad& quad : quads) {
+            const auto& [first, second, third, fourth] = quad.corners;
+            const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+            const Vec2 toSecond = second.position - first.position;
+            const Vec2 toThird = third.position - first.position;
+            const Vec2 toFourth = fourth.position - first.position;
+            const float area = cross(toSecond, toThird);
+            if (std::abs(area) < 1e-6F) continue;
+            const float bySecond = cross(toFourth, toThird) / area;
+            const float byThird = cross(toSecond, toFourth) / area;
+            const Vec2 foretold = first.uv + bySecond * (second.uv - first.uv) + byThird * (third.uv - first.uv);
+            if (distance(foretold, fourth.uv) > 1e-3F) faults.insert(fmt::format("{} bends", quad.picture));
+        }
+        // Its far end meets the near ends of those that follow it.
+        std::multimap<long, const TracksideDrawn::Quad*> byNearEnd;
+        for (const TracksideDrawn::Quad& quad : quads)
+            byNearEnd.emplace(std::lround(quad.corners[0].position.y * 1000), &quad);
+        for (const TracksideDrawn::Quad& quad : quads) {
+            const Vertex& farInner = quad.corners[3];
+            const Vertex& farOuter = quad.corners[2];
+            const auto [begin, end] = byNearEnd.equal_range(std::lround(farInner.position.y * 1000));
+            const auto covering = [&](float x) {
+                std::vector<const TracksideDrawn::Quad*> found;
+                for (auto next = begin; next != end; ++next) {
+                    const auto& [nearInner, nearOuter, nextFar, nextFarInner] = next->second->corners;
+                    if (next->second->picture == quad.picture && x > nearInner.position.x + 1e-3F &&
+                        x < nearOuter.position.x - 1e-3F)
+                        found.push_back(next->second);
+                }
+                return found;
+            };
+            for (auto next = begin; next != end; ++next) {
+                const auto& nearInner = next->second->corners[0];
+                const auto& nearOuter = next->second->corners[1];
+                const float from = std::max(farInner.position.x, nearInner.position.x);
+                const float to = std::min(farOuter.position.x, nearOuter.position.x);
+                if (next->second->picture != quad.picture || to - from < 2e-3F) continue;
+                const float x = (from + to) / 2;
+                const float row = pictureAt(farInner, farOuter, x).y;
+                const bool goesOn = std::ranges::any_of(covering(x), [&](const TracksideDrawn::Quad* after) {
+                    return std::abs(pictureAt(after->corners[0], after->corners[1], x).y - row) < 2e-3F;
+                });
+                if (!goesOn) faults.insert(fmt::format("{} breaks where one piece meets the next", quad.picture));
+            }
+        }
+    });
 }
 
 }  // namespace

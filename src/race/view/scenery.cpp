@@ -21,10 +21,12 @@ constexpr Color wallShadow = colors::black.faded(0.25F);
 constexpr Color concrete = Color::rgb(0xB4B6B8);
 constexpr Color walkway = Color::rgb(0xC9C6BE);  // a tint of the asphalt
 constexpr Color fence = Color::rgb(0x3A3D42);
-// The pit road's picture has its lane along the pit wall, in the first 52 of its 256 rows; the stalls, the awnings and
-// the haulers lie beyond.
+// The pit road's picture has its lane along the pit wall, in the first 52 of its 256 rows, the last two of them the
+// white line that parts it from the stalls; the stalls, the awnings and the haulers lie beyond.
 constexpr float pitLaneShare = 52.0F / 256;
+constexpr float pitLineShare = 2.0F / 256;
 constexpr float pitLaneWidth = plotWidth * pitLaneShare;
+constexpr float pitLineWidth = plotWidth * pitLineShare;
 
 float trackEdgeX(int lanes) {
     return laneX(lanes) - laneWidth / 2;
@@ -92,14 +94,15 @@ public:
     void layBent(const TexturePtr& picture, float inner, float outer, float bend) const {
         band(picture.get(), {inner, outer}, {inner - bend, outer - bend}, colors::white, Blend::Opaque);
     }
-    // The rows of the picture from `across.innerV` to its top, between two x that may differ at either end.
+    // The rows of the picture from `across.innerV` to `across.outerV`, between two x that may differ at either end.
     struct Across {
         float inner;
         float outer;
         float innerV = 1;
+        float outerV = 0;
     };
-    void layShaped(const TexturePtr& picture, Across near, Across far) const {
-        band(picture.get(), near, far, colors::white, Blend::Opaque);
+    void layShaped(const TexturePtr& picture, Across near, Across far, Color tint = colors::white) const {
+        band(picture.get(), near, far, tint, Blend::Opaque);
     }
     void paint(float inner, float width, Color color, float fromShare = 0, float toShare = 1) const {
         const Tile painted = part(std::lerp(from_, to_, fromShare), std::lerp(from_, to_, toShare));
@@ -128,8 +131,8 @@ private:
             Rect::between({std::min(near.inner, far.inner), fromZ}, {std::max(near.outer, far.outer), toZ});
         if (!canvas_.sees(bounds)) return;
         const Vertex corners[] = {{{near.inner, fromZ}, color, {fromU_, near.innerV}},
-                                  {{near.outer, fromZ}, color, {fromU_, 0}},
-                                  {{far.outer, toZ}, color, {toU_, 0}},
+                                  {{near.outer, fromZ}, color, {fromU_, near.outerV}},
+                                  {{far.outer, toZ}, color, {toU_, far.outerV}},
                                   {{far.inner, toZ}, color, {toU_, far.innerV}}};
         canvas_.quad(picture, corners, blend);
     }
@@ -216,8 +219,18 @@ void Scenery::drawTrack(const Tile& tile, const Trackside& trackside) const {
     });
 }
 
-void Scenery::drawGrassBeyond(const Tile& tile, float x, float viewEdge) const {
-    for (; x > viewEdge; x -= plotWidth / 2) tile.lay(grass_, x - plotWidth / 2, x, theme_.grass);
+// In bands that lie at the same x on every tile, counted from the inner wall, so that the streaks run straight on
+// whatever lies beside the grass: a band that is cut short shows the rows of the picture where it is cut.
+void Scenery::drawGrass(const Tile& tile, float inner, float outer) const {
+    constexpr float band = plotWidth / 2;
+    const float behindWall = trackLimitX(race_.layout.lanes) - innerWallWidth;
+    for (float x = behindWall; x > inner; x -= band) {
+        const float from = std::max(x - band, inner);
+        const float to = std::min(x, outer);
+        if (to <= from) continue;
+        const Tile::Across across{from, to, (x - from) / band, (x - to) / band};
+        tile.layShaped(grass_, across, across, theme_.grass);
+    }
 }
 
 void Scenery::drawInfield(const Tile& tile, const Trackside& trackside, float viewEdge) const {
@@ -230,27 +243,38 @@ void Scenery::drawInfield(const Tile& tile, const Trackside& trackside, float vi
     tile.paint(behindWall, innerWallWidth / 2, theme_.trim);
     tile.split(trackside.paddocks, [&](const Tile& part, bool paddock) {
         if (!paddock) {
-            drawGrassBeyond(part, behindWall, viewEdge);
-            // Where the pit road's lane leaves the track or rejoins it, it narrows to nothing.
+            drawGrass(part, viewEdge, behindWall);
             part.split(trackside.pitRoad, [&](const Tile& piece, bool road) {
-                if (!road) return;
-                const auto across = [&](double at) {
-                    const float pitWall = behindWall - plan_.pitGapAt(movement_, at);
-                    return Tile::Across{pitWall - laneWidthAt(trackside.pitRoad, at), pitWall, pitLaneShare};
-                };
-                piece.layShaped(pits_, across(piece.from()), across(piece.to()));
+                if (road) drawTaper(piece, trackside.pitRoad, behindWall);
             });
             return;
         }
         const float nearGap = plan_.pitGapAt(movement_, part.from());
         const float farGap = plan_.pitGapAt(movement_, part.to());
         const auto [least, most] = std::minmax(nearGap, farGap);
-        if (most > 0) part.lay(grass_, behindWall - most, behindWall, theme_.grass);
-        drawGrassBeyond(part, behindWall - least - plotWidth, viewEdge);
+        if (most > 0) drawGrass(part, behindWall - most, behindWall);
+        drawGrass(part, viewEdge, behindWall - least - plotWidth);
         const float pitWall = behindWall - nearGap;
         part.layBent(pits_, pitWall - plotWidth, pitWall, farGap - nearGap);
     });
     tile.paint(behindWall - 0.14F, 0.14F, wallShadow);
+}
+
+// Where the pit road's lane leaves the track or rejoins it, it narrows to nothing. Its picture is cut along the slant
+// rather than squeezed into it, so that the lane's streaks run straight on into the paddock, and the line that parts
+// the lane from the stalls follows the slant from the pit wall to the full width.
+void Scenery::drawTaper(const Tile& piece, const Runs& pitRoad, float behindWall) const {
+    const auto lane = [&](double at) {
+        const float pitWall = behindWall - plan_.pitGapAt(movement_, at);
+        const float width = laneWidthAt(pitRoad, at);
+        return Tile::Across{pitWall - width, pitWall, width / plotWidth};
+    };
+    const auto line = [&](double at) {
+        const Tile::Across across = lane(at);
+        return Tile::Across{across.inner, across.inner + pitLineWidth, pitLaneShare, pitLaneShare - pitLineShare};
+    };
+    piece.layShaped(pits_, lane(piece.from()), lane(piece.to()));
+    piece.layShaped(pits_, line(piece.from()), line(piece.to()));
 }
 
 void Scenery::drawEnds(Canvas& canvas, const Trackside& trackside, double passed) const {

@@ -26,7 +26,8 @@ private:
     void drawOutside(const Tile& tile, const Trackside& trackside, float viewEdge) const;
     void drawTrack(const Tile& tile, const Trackside& trackside) const;
     void drawInfield(const Tile& tile, const Trackside& trackside, float viewEdge) const;
-    void drawGrassBeyond(const Tile& tile, float x, float viewEdge) const;
+    void drawGrass(const Tile& tile, float inner, float outer) const;
+    void drawTaper(const Tile& piece, const Runs& pitRoad, float behindWall) const;
     // The end walls of the stands, the fences of the land beyond them and the kerbs of the paddocks.
     void drawEnds(Canvas& canvas, const Trackside& trackside, double passed) const;
     void drawStartLine(Canvas& canvas, float z) const;

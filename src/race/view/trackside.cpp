@@ -24,6 +24,10 @@ constexpr double standsOn = 3;
 constexpr double pitsIn = 2;
 constexpr double pitsOn = 9;
 constexpr double shortestStands = 2 * TracksidePlan::standEnd + 2;
+// The lane runs at its full width past two stalls at the least. Where the front stretch is shorter than that, the pit
+// road goes on beside the turn beyond it, rather than narrowing again as soon as it has widened.
+constexpr double shortestPaddock = 8;
+constexpr double shortestPitRoad = 2 * TracksidePlan::pitTaper + shortestPaddock;
 static_assert(standsIn >= TracksidePlan::walkway && standsOn >= TracksidePlan::standEnd);
 static_assert(pitsOn >= TracksidePlan::pitTaper);
 // Where one thing would begin or end this near another, it moves on further, by a little at a time.
@@ -31,8 +35,9 @@ constexpr double apart = 2;
 constexpr double move = 0.25;
 constexpr int mostMoves = 96;
 // Beyond the ground asked for, more than any of those reach, so that nothing that reaches into it is left out.
-constexpr double margin = 48;
-static_assert(std::max(standsIn, pitsOn) + mostMoves * move < margin);
+constexpr double margin = 72;
+constexpr double farthestPitExit = pitsIn + mostMoves * move + shortestPitRoad;  // from a front stretch of no length
+static_assert(std::max({standsIn, pitsOn, farthestPitExit}) + mostMoves * move < margin);
 
 // The first place from `at` on where each of the marks that go with it, at those offsets, lies clear of the ends of
 // the runs.
@@ -139,10 +144,12 @@ Trackside TracksidePlan::between(const EnviroMovement& ground, double from, doub
 
     const Runs fronts = runsOf(ground, from, to, 0, [](const Part& part) { return part.front; });
     for (const Run& run : fronts.all()) {
-        const Run road{clearOf(run.from + pitsIn, std::array<double, 2>{0, pitTaper}, trackside.kerbs, trackside.stands,
-                               trackside.lots),
-                       clearOf(run.to + pitsOn, std::array<double, 2>{-pitTaper, 0}, trackside.kerbs, trackside.stands,
-                               trackside.lots)};
+        const double entry = clearOf(run.from + pitsIn, std::array<double, 2>{0, pitTaper}, trackside.kerbs,
+                                     trackside.stands, trackside.lots);
+        const double exit =
+            clearOf(std::max(run.to + pitsOn, entry + shortestPitRoad), std::array<double, 2>{-pitTaper, 0},
+                    trackside.kerbs, trackside.stands, trackside.lots);
+        const Run road{entry, exit};
         trackside.pitRoad.add(road);
         trackside.paddocks.add({road.from + pitTaper, road.to - pitTaper});
     }
