@@ -257,7 +257,8 @@ std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_
     };
     const Verdict verdict = pairing(cars, key, together);
     if (!verdict) return std::nullopt;
-    return faultOf(*std::ranges::find(forms, key, &Form::key), value, *verdict);
+    // The value is of the right form, so what the key takes would only mislead.
+    return fmt::format("{} \"{}\" does not go with the others: {}", key, value, *verdict);
 }
 
 std::optional<std::string> liveMomentFault(const DriverNames& cars, const TitleValues& moment) {

@@ -88,10 +88,10 @@ TEST(Operator, IsRefusedAMomentValueThatDoesNotSuitTheOthersPublished) {
     ASSERT_EQ(publish({{"MomentSeries", "cup24"}, {"MomentTrack", "1"}, {"MomentAILevel", "5"}}), std::nullopt);
 
     EXPECT_EQ(publish({{"MomentCar", "cup20livery18"}}),
-              R"(MomentCar takes the livery of a car, such as cup20livery18, not "cup20livery18": )"
+              R"(MomentCar "cup20livery18" does not go with the others: )"
               "MomentSeries cup24 has no car 18 for MomentCar cup20livery18");
     EXPECT_EQ(publish({{"MomentLap", "9"}}),
-              R"(MomentLap takes a whole number from 0, not "9": )"
+              R"(MomentLap "9" does not go with the others: )"
               "the race at MomentTrack 1 with MomentAILevel 5 runs 8 laps, so MomentLap 9 leaves none to race");
     EXPECT_THAT(publish({{"MomentLap", "1000000"}}), testing::Optional(testing::HasSubstr("leaves none")));
     EXPECT_THAT(titleDataIn(folder.path()), testing::Not(testing::Contains(testing::Key("MomentLap"))));
