@@ -76,6 +76,11 @@ void setTimeTrial(Settings& settings, std::string_view circuit, bool active) {
     settings.set(keys::liveTimeTrialActive, active ? 1 : 0);
 }
 
+// Before the time trial, whose version test reads it.
+void applyLatestVersion(Settings& settings, const DataTable& table, std::string_view version) {
+    settings.set(keys::latestVersion, valueIn(table, "TargetVersion").value_or(std::string(version)));
+}
+
 void applyTimeTrial(Settings& settings, const DataTable& table, std::string_view version) {
     const std::optional<std::string> circuit = valueIn(table, "LiveTimeTrial");
     if (!circuit) return setTimeTrial(settings, "", false);
@@ -110,7 +115,7 @@ std::optional<Notice> applyNews(Settings& settings, const DataTable& table) {
 void applyLiveValues(Settings& settings, const DataTable& table, std::string_view version) {
     settings.set(keys::storeDailySelects, textIn(table, "StoreDailySelects"));
     settings.set(keys::specialEvent, textIn(table, "SpecialEvent"));
-    settings.set(keys::latestVersion, valueIn(table, "TargetVersion").value_or(std::string(version)));
+    applyLatestVersion(settings, table, version);
     settings.set(keys::shopDiscount, valueIn(table, "ShopDiscount") == "Yes" ? 1 : 0);
     applyTimeTrial(settings, table, version);
     settings.set(keys::eventTournament, textIn(table, "EventTournament"));
@@ -131,8 +136,7 @@ std::optional<Notice> applyTitleData(Settings& settings, const DriverNames& cars
 
 void applyTimeTrialData(Settings& settings, const std::optional<DataTable>& table, std::string_view version) {
     const DataTable none;
-    settings.set(keys::latestVersion,
-                 table ? valueIn(*table, "TargetVersion").value_or(std::string(version)) : version);
+    applyLatestVersion(settings, table ? *table : none, version);
     applyTimeTrial(settings, table ? *table : none, version);
 }
 
