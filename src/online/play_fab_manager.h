@@ -81,7 +81,7 @@ public:
     void ChangePassword(const std::string& recoveryCode, const std::string& newPassword);
 
     bool isLatestVersion() const;
-    // Refreshes the time trial and the latest version only.
+    // Reads the time trial and the latest version again, and only those, as the sign-in reads them.
     void CheckLiveTimeTrial(OnSuccess onRefreshed);
 
     // Merges the cloud save into the stored settings, stores "LoadOutput", and uploads the result.

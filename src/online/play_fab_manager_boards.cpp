@@ -6,6 +6,7 @@
 #include "online/boards.h"
 #include "online/play_fab_manager.h"
 #include "online/title_data.h"
+#include "rules/live_time_trial.h"
 #include "save/keys/online.h"
 #include "save/settings.h"
 
@@ -23,7 +24,7 @@ void PlayFabManager::SendTimeTrialLap(int score, std::string_view statistic, std
                         circuit = std::string(circuit)](const std::optional<DataTable>& table) {
         if (!checkInternet()) return;
         applyTimeTrialData(settings_, table, applicationVersion());
-        if (settings_.get(keys::liveTimeTrialActive) == 1 && settings_.get(keys::liveTimeTrial) == circuit) {
+        if (LiveTimeTrial::read(settings_).isRunningAt(circuit)) {
             SendLeaderboard(score, statistic);
         } else {
             logLine("The time trial is no longer running at {}, so the lap is not posted", circuit);

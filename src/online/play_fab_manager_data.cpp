@@ -32,7 +32,7 @@ void PlayFabManager::CheckLiveTimeTrial(OnSuccess onRefreshed) {
     if (!checkInternet()) return;
     auto OnLiveTimeTrialReceived = [this, onRefreshed = std::move(onRefreshed)](const std::optional<DataTable>& table) {
         if (!checkInternet()) return;
-        refreshTimeTrial(settings_, table, applicationVersion());
+        applyTimeTrialData(settings_, table, applicationVersion());
         onRefreshed();
     };
     client_->getTitleData(std::move(OnLiveTimeTrialReceived),

@@ -140,15 +140,4 @@ void applyTimeTrialData(Settings& settings, const std::optional<DataTable>& tabl
     applyTimeTrial(settings, table ? *table : none, version);
 }
 
-void refreshTimeTrial(Settings& settings, const std::optional<DataTable>& table, std::string_view version) {
-    if (!table) {
-        settings.set(keys::latestVersion, version);
-    } else if (const std::optional<std::string> circuit = valueIn(*table, "LiveTimeTrial")) {
-        const std::string target = textIn(*table, "TargetVersion");
-        settings.set(keys::latestVersion, target.empty() ? version : target);
-        if (!circuit->empty()) return settings.set(keys::liveTimeTrial, *circuit);
-    }
-    setTimeTrial(settings, "", false);
-}
-
 }  // namespace corvane

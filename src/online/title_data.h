@@ -22,7 +22,4 @@ std::optional<Notice> applyTitleData(Settings& settings, const DriverNames& cars
 // The time trial and the latest version, by the same rules as the whole title data.
 void applyTimeTrialData(Settings& settings, const std::optional<DataTable>& table, std::string_view version);
 
-// The time trial's circuit and the latest version only.
-void refreshTimeTrial(Settings& settings, const std::optional<DataTable>& table, std::string_view version);
-
 }  // namespace corvane

@@ -201,6 +201,58 @@ TEST_F(OnlineScreens, EachBoardShowsItsOwnStatistic) {
     EXPECT_THAT(game->texts("TopRows"), ElementsAre("1", "ada", "48", "2", "mira", "45"));
 }
 
+// The trial is published at Phoenix as the main menu signs in, and the operator changes it while the player is on the
+// trial's screen. After a Refresh, the screen, the stored values and the main menu's next sign-in say the same.
+TEST_F(OnlineScreens, RefreshReadsTheTimeTrialAsTheMainMenuDoes) {
+    struct Case {
+        std::string active;  // as the main menu signs in
+        std::string key;
+        std::optional<std::string> value;
+        std::string circuit;
+        std::string_view text;  // on the trial's screen
+        std::string_view tile;  // on the main menu
+    };
+    const auto storedTrial = [this] {
+        return std::tuple(settings().get(keys::liveTimeTrial), settings().get(keys::liveTimeTrialActive),
+                          settings().get(keys::latestVersion));
+    };
+    registerAs("mira");
+    for (const Case& change : {
+             Case{"Yes", "LiveTimeTrialActive", "No", "Phoenix", "has ended", "The Phoenix Time Trial has ended."},
+             Case{"No", "LiveTimeTrialActive", "Yes", "Phoenix", "Top 5 win prizes!",
+                  "Set your fastest lap at Phoenix"},
+             Case{"Yes", "LiveTimeTrial", "Daytona", "Daytona", "Top 5 win prizes!", "Set your fastest lap at Daytona"},
+             Case{"Yes", "LiveTimeTrial", std::nullopt, "", "No time trial is running",
+                  "There is No Active Time Trial"},
+             Case{"Yes", "TargetVersion", "99.0.0", "", "latest version of the game (v99.0.0)",
+                  "You must be on the latest version of the game (v99.0.0)"},
+             Case{"Yes", "TargetVersion", "", "Phoenix", "Top 5 win prizes!", "Set your fastest lap at Phoenix"},
+         }) {
+        SCOPED_TRACE(change.key + " " + change.value.value_or("withdrawn"));
+        setTitleData(backendFolder(), "LiveTimeTrial", "Phoenix");
+        setTitleData(backendFolder(), "LiveTimeTrialActive", change.active);
+        setTitleData(backendFolder(), "TargetVersion", std::nullopt);
+        game->open(scenes::mainMenu);
+        game->settle();
+        ASSERT_EQ(settings().get(keys::liveTimeTrial), "Phoenix");
+
+        game->open(scenes::timeTrial);
+        ASSERT_EQ(setTitleData(backendFolder(), change.key, change.value), std::nullopt);
+        game->tap("Refresh");
+        const bool running = change.text == "Top 5 win prizes!";
+        EXPECT_TRUE(shows("Live Time Trial - " + change.circuit));
+        EXPECT_TRUE(mentions(change.text));
+        EXPECT_EQ(shows("Live"), running);
+        EXPECT_EQ(settings().get(keys::liveTimeTrialActive) == 1, running);
+
+        const auto refreshed = storedTrial();
+        game->open(scenes::mainMenu);
+        game->settle();
+        EXPECT_EQ(storedTrial(), refreshed) << "the main menu's sign-in read the trial otherwise";
+        EXPECT_TRUE(mentions(change.tile, "TimeTrialDesc"));
+    }
+}
+
 TEST_F(OnlineScreens, TheGarageFetchesWhatAnotherDeviceWonAndTheResultsPostTheStarts) {
     Server server;
     const CarId won{"cup26", 40};

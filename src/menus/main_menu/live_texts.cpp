@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "rules/event_data.h"
+#include "rules/live_time_trial.h"
 #include "save/keys/online.h"
 #include "save/settings.h"
 
@@ -13,20 +14,16 @@ std::string invitation(std::string_view feature) {
     return fmt::format("Register a free account to use the online features of the game. This includes {}!", feature);
 }
 
-bool isTimeTrialLive(const Settings& settings) {
-    return !settings.get(keys::liveTimeTrial).empty() && settings.get(keys::liveTimeTrialActive) == 1;
-}
-
 std::string timeTrialText(const Settings& settings, bool isLatestVersion) {
-    const std::string circuit = settings.get(keys::liveTimeTrial);
-    if (isTimeTrialLive(settings)) {
+    const LiveTimeTrial trial = LiveTimeTrial::read(settings);
+    if (trial.isRunning()) {
         return fmt::format(
             "Set your fastest lap at {} in any race series with an official Cup car this week to enter. "
             "Top 5 win prizes!",
-            circuit);
+            trial.circuit);
     }
-    if (!circuit.empty()) {
-        return fmt::format("The {} Time Trial has ended. Check the results here to see your ranking!", circuit);
+    if (!trial.circuit.empty()) {
+        return fmt::format("The {} Time Trial has ended. Check the results here to see your ranking!", trial.circuit);
     }
     if (!settings.has(keys::playerUsername))
         return invitation("the weekly Time Trial leaderboard, and live Challenges");
@@ -55,7 +52,7 @@ std::string challengeText(const Settings& settings, EventData& events) {
 }  // namespace
 
 LiveTexts LiveTexts::read(const Settings& settings, EventData& events, bool isLatestVersion) {
-    return {.timeTrialIsLive = isTimeTrialLive(settings),
+    return {.timeTrialIsLive = LiveTimeTrial::read(settings).isRunning(),
             .timeTrial = timeTrialText(settings, isLatestVersion),
             .tournamentTitle = settings.get(keys::eventTournament),
             .tournament = tournamentText(settings),

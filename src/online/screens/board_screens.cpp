@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -6,6 +8,7 @@
 #include "online/screens/board_view.h"
 #include "online/screens/online_kit.h"
 #include "online/screens/online_screens.h"
+#include "rules/live_time_trial.h"
 #include "rules/track_data.h"
 #include "save/keys/online.h"
 #include "save/keys/race_setup.h"
@@ -113,28 +116,36 @@ void buildTournament(Scene& scene, const Services& services) {
                                      : "There is currently no active Tournament."});
 }
 
-std::string_view timeTrialText(bool hasCircuit, bool running) {
-    if (!hasCircuit) return "No time trial is running. The next one will be announced on the main menu.";
-    if (!running) return "This time trial has ended. These are the final standings.";
-    return "Set your fastest lap at this circuit in any race series with an official Cup car. Top 5 win prizes!";
+std::string timeTrialText(const LiveTimeTrial& trial, const Services& services) {
+    if (trial.isRunning()) {
+        return "Set your fastest lap at this circuit in any race series with an official Cup car. Top 5 win prizes!";
+    }
+    if (!trial.circuit.empty()) return "This time trial has ended. These are the final standings.";
+    // The title data leaves a running trial out of a game that is too old for it.
+    if (!services.online.isLatestVersion()) {
+        return fmt::format("You need the latest version of the game (v{}) to take part in the Live Time Trial.",
+                           services.settings.get(keys::latestVersion));
+    }
+    return "No time trial is running. The next one will be announced on the main menu.";
 }
 
 void buildTimeTrial(Scene& scene, const Services& services) {
-    const std::string circuit = services.settings.get(keys::liveTimeTrial);
-    const bool running = !circuit.empty() && services.settings.get(keys::liveTimeTrialActive) == 1;
+    const LiveTimeTrial trial = LiveTimeTrial::read(services.settings);
+    const std::string text = timeTrialText(trial, services);
     const auto reopen = scene.root().lifetime().guard([&services] { services.engine.loadScene(scenes::timeTrial); });
     auto refresh = textButton("Refresh", Emphasis::Plain, "restart")
                        .name("CheckLiveTimeTrial")
                        .active(services.online.isSignedIn())
                        .onClick([&services, reopen] { services.online.CheckLiveTimeTrial(reopen); });
-    showBoardScreen(scene, services, header("Live Time Trial - " + circuit, backTo(scenes::mainMenu)).holding(refresh),
+    showBoardScreen(scene, services,
+                    header("Live Time Trial - " + trial.circuit, backTo(scenes::mainMenu)).holding(refresh),
                     {.board = liveTimeTrialBoard(),
                      .scoreHeading = "Lap Time",
                      .art = "Art/timetrial",
                      .headline = "Time Trial",
-                     .live = running,
-                     .text = timeTrialText(!circuit.empty(), running),
-                     .circuit = TrackData::find(circuit)});
+                     .live = trial.isRunning(),
+                     .text = text,
+                     .circuit = TrackData::find(trial.circuit)});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "race/race.h"
 #include "race/score_board.h"
 #include "race/track_geometry.h"
-#include "save/keys/online.h"
+#include "rules/live_time_trial.h"
 #include "save/keys/race.h"
 #include "save/settings.h"
 
@@ -23,8 +23,7 @@ LapRecords::LapRecords(Race& race)
     : race_(race),
       lapRecordKey_(keys::fastestLap(race.state.circuit)),
       raceLapRecordKey_(keys::raceFastestLap(race.state.circuit)),
-      isLiveTimeTrial_(race.settings.get(keys::liveTimeTrial) == race.state.circuit &&
-                       race.settings.get(keys::liveTimeTrialActive) == 1),
+      isLiveTimeTrial_(LiveTimeTrial::read(race.settings).isRunningAt(race.state.circuit)),
       trackLength_(std::max(race.state.layout.lapSteps(), 1)) {
     lapRecord_ = storedSpeed(lapRecordKey_);
     race.settings.setIfMissing(lapRecordKey_, 0);
