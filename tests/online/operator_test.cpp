@@ -61,8 +61,9 @@ TEST(Operator, IsRefusedATitleValueThatTheGameCannotUse) {
         {"MomentName", {"Last Lap", ""}, {}},
         {"Nonsense", {}, {"1"}},
     };
-    const TempFolder folder;
     for (const auto& [key, taken, refused] : forms) {
+        // A backend of the row's own, so that no value is judged with one that another row left published.
+        const TempFolder folder;
         for (const std::string& value : taken) {
             EXPECT_EQ(setTitleData(folder.path(), key, value), std::nullopt) << key << " " << value;
             EXPECT_EQ(valueIn(titleDataIn(folder.path()), key), value) << key;
@@ -75,6 +76,7 @@ TEST(Operator, IsRefusedATitleValueThatTheGameCannotUse) {
                 << key << " " << value << " was stored";
         }
     }
+    const TempFolder folder;
     EXPECT_EQ(setTitleData(folder.path(), "MomentAILevel", "16"),
               R"(MomentAILevel takes a whole number from 0 to 15, not "16")");
     EXPECT_THAT(setTitleData(folder.path(), "MomentCriteria1", "WinningMarginLessThan,close"),
