@@ -134,7 +134,7 @@ TEST_F(LiveData, MalformedGiftsAreSkippedOneByOne) {
     for (const auto& [key, value, fault] : refused) {
         EXPECT_EQ(giveGift(server.folder.path(), "mira", key, value), fault);
     }
-    EXPECT_EQ(giveGift(server.folder.path(), "nobody", "RewardGears", "5"), "There is no player nobody");
+    EXPECT_EQ(giveGift(server.folder.path(), "nobody", "RewardGears", "5"), R"(There is no player "nobody")");
 
     settings.set(keys::transferTokens, INT_MAX - 1);
     const auto granted = applyGifts(settings, device.cars,

@@ -1,5 +1,6 @@
 #include "backend/operator.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <deque>
@@ -8,6 +9,8 @@
 #include "online/backend/backend_database.h"
 #include "online/backend/local_backend.h"
 #include "online/boards.h"
+#include "rules/game_data.h"
+#include "save/keys/player.h"
 #include "support/process.h"
 
 namespace corvane::test {
@@ -22,6 +25,21 @@ using testing::StartsWith;
 DataTable titleDataIn(const std::filesystem::path& backendFolder) {
     const std::filesystem::path file = backendFolder / "backend.db";
     return std::filesystem::exists(file) ? BackendDatabase(file).data(titleOwner) : DataTable{};
+}
+
+// The operator's tool run on a data folder, and what it said on its standard output.
+struct Ran {
+    int status = 0;
+    std::vector<std::string> lines;
+};
+
+Ran runTool(const std::filesystem::path& data, std::vector<std::string> words) {
+    words.insert(words.begin(), {(buildFolder() / "corvane-backend").string(), "--data", data.string()});
+    Process tool(words);
+    Ran ran;
+    while (const std::optional<std::string> line = tool.readLine()) ran.lines.push_back(*line);
+    ran.status = tool.finish();
+    return ran;
 }
 
 std::vector<BoardRow> topOf(Device& device, const Board& board) {
@@ -61,8 +79,9 @@ TEST(Operator, IsRefusedATitleValueThatTheGameCannotUse) {
         {"MomentName", {"Last Lap", ""}, {}},
         {"Nonsense", {}, {"1"}},
     };
-    const TempFolder folder;
     for (const auto& [key, taken, refused] : forms) {
+        // A backend of the row's own, so that no value is judged with one that another row left published.
+        const TempFolder folder;
         for (const std::string& value : taken) {
             EXPECT_EQ(setTitleData(folder.path(), key, value), std::nullopt) << key << " " << value;
             EXPECT_EQ(valueIn(titleDataIn(folder.path()), key), value) << key;
@@ -75,6 +94,7 @@ TEST(Operator, IsRefusedATitleValueThatTheGameCannotUse) {
                 << key << " " << value << " was stored";
         }
     }
+    const TempFolder folder;
     EXPECT_EQ(setTitleData(folder.path(), "MomentAILevel", "16"),
               R"(MomentAILevel takes a whole number from 0 to 15, not "16")");
     EXPECT_THAT(setTitleData(folder.path(), "MomentCriteria1", "WinningMarginLessThan,close"),
@@ -109,6 +129,110 @@ TEST(Operator, IsRefusedAMomentValueThatDoesNotSuitTheOthersPublished) {
     EXPECT_EQ(publish({{"MomentLap", std::nullopt}}), std::nullopt);
     EXPECT_EQ(publish({{"MomentAILevel", "5"}, {"MomentSeries", ""}}), std::nullopt) << "nothing left to suit";
     EXPECT_EQ(valueIn(titleDataIn(folder.path()), "MomentAILevel"), "5");
+}
+
+// The backend may refuse a key of a command once others of it are written: a full disk, the title data's limit of
+// 1,000 keys, a value of more than 1,000,000 bytes. Those written are then taken back.
+TEST(Operator, PublishesAllOfACommandOrNoneOfIt) {
+    const std::string largest(1'000'000, 'x');
+    const struct {
+        std::string_view what;
+        std::int64_t keysHeld;  // by the title data beforehand
+        std::vector<TitleEntry> command;
+        std::string_view refusal;
+    } cases[] = {
+        {"the last free key", 999, {{"LiveTimeTrial", "Daytona"}, {"LiveTimeTrialActive", "Yes"}}, "Too many keys"},
+        {"a value too large", 3, {{"MessageAlertId", "2"}, {"MessageAlert", largest + "!"}}, "The value is too large"},
+        {"a key withdrawn",
+         3,
+         {{"MomentLap", std::nullopt}, {"MessageAlert", largest + "!"}},
+         "The value is too large"},
+    };
+    for (const auto& [what, keysHeld, command, refusal] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        const std::vector<TitleEntry> published = {
+            {"MessageAlertId", "1"}, {"MessageAlert", "Old news"}, {"MomentLap", "8"}};
+        ASSERT_EQ(setTitleData(folder.path(), published), std::nullopt);
+        {
+            // Kept there by other tools of the operator's, as the game reads none of them.
+            BackendDatabase database(folder.path() / "backend.db");
+            while (database.countData(titleOwner) < keysHeld) {
+                database.setData(titleOwner, fmt::format("Other{}", database.countData(titleOwner)), "x");
+            }
+        }
+        const DataTable before = titleDataIn(folder.path());
+
+        EXPECT_EQ(setTitleData(folder.path(), command),
+                  fmt::format("The backend refused the command, so nothing was published: {}", refusal));
+        EXPECT_EQ(titleDataIn(folder.path()), before);
+    }
+    const TempFolder folder;
+    const std::vector<TitleEntry> largestNews = {{"MessageAlertId", "2"}, {"MessageAlert", largest}};
+    EXPECT_EQ(setTitleData(folder.path(), largestNews), std::nullopt);
+    EXPECT_EQ(valueIn(titleDataIn(folder.path()), "MessageAlertId"), "2");
+}
+
+// A mistyped --data would otherwise be taken for a backend that is new and empty.
+TEST(Operator, SaysWhereItMakesABackendAndMakesNoneForNothing) {
+    const auto madeIn = [](const std::filesystem::path& backend) {
+        return fmt::format(R"(There was no backend in "{}": a new one is made there)", backend.string());
+    };
+    const TempFolder data;
+    const std::filesystem::path backend = std::filesystem::absolute(backendFolderIn(data.path()));
+    EXPECT_EQ(runTool(data.path(), {"gift", "mira", "RewardGears", "5"}).status, 1);
+    EXPECT_EQ(runTool(data.path(), {"clear-board", "FastestLapChallenge"}).status, 1);
+    EXPECT_EQ(runTool(data.path(), {"title-data", "MomentAILevel", "16"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(backend)) << "a new backend has no players, no scores";
+    EXPECT_EQ(giveGift(backend, "mira", "RewardGears", "5"),
+              fmt::format(R"(There is no backend in "{}", so it has no player "mira")", backend.string()));
+    EXPECT_EQ(std::get<std::string>(clearBoard(backend, "FastestLapChallenge")),
+              fmt::format(R"(There is no backend in "{}", so it has no boards to empty)", backend.string()));
+
+    const Ran published = runTool(data.path(), {"title-data", "MomentAILevel", "5", "MomentTrack", "1"});
+    EXPECT_EQ(published.status, 0);
+    EXPECT_THAT(published.lines, ElementsAre(madeIn(backend)));
+    EXPECT_EQ(valueIn(titleDataIn(backend), "MomentTrack"), "1");
+    EXPECT_THAT(runTool(data.path(), {"title-data", "MomentAILevel", "6"}).lines, IsEmpty());
+    EXPECT_THAT(runTool(data.path(), {"clear-board", "FastestLapChallenge"}).lines,
+                ElementsAre("FastestLapChallenge is empty now; it held 0 scores"));
+
+    // The server makes one as well, and serves it.
+    const TempFolder served;
+    Process server({(buildFolder() / "corvane-backend").string(), "--data", served.path().string(), "--installation",
+                    (served.path() / "none.json").string(), "serve", "--port", "0"});
+    const std::string endpoint = server.readLine().value_or("");
+    EXPECT_EQ(server.readLine(), madeIn(std::filesystem::absolute(backendFolderIn(served.path()))));
+    EXPECT_TRUE(Device(endpoint).registerAs("mira"));
+}
+
+TEST(Operator, SaysWhatAGiftReplacesAndQuotesAPlayerThatIsNotThere) {
+    const TempFolder data;
+    BackendServer http({.folder = backendFolderIn(data.path()), .titleId = titleId, .secretKey = secretKey},
+                       [] { return std::int64_t{1'900'000'000}; });
+    Device player(loopbackEndpoint(http.start(0).value_or(0)));
+    ASSERT_TRUE(player.registerAs("mira"));
+    const auto give = [&](const std::string& who, const std::string& key, const std::string& value) {
+        const Ran ran = runTool(data.path(), {"gift", who, key, value});
+        EXPECT_EQ(ran.status, 0) << key << " " << value;
+        return ran.lines;
+    };
+    EXPECT_THAT(give("mira", "RewardGears", "5"), IsEmpty());
+    EXPECT_THAT(give("mira", "RewardGears", "6"),
+                ElementsAre(R"(This replaces RewardGears 5, which "mira" had not yet claimed)"));
+    EXPECT_THAT(give(emailOf("mira"), "RewardCar", "cup2018"), IsEmpty());
+    EXPECT_THAT(give(emailOf("mira"), "RewardCar", "cup2019"),
+                ElementsAre(R"(This replaces RewardCar cup2018, which "mira@example.org" had not yet claimed)"));
+    player.openMainMenu();
+    EXPECT_EQ(player.settings.get(keys::gears), startingGears + 6);
+    EXPECT_THAT(give("mira", "RewardGears", "7"), IsEmpty()) << "the last was claimed";
+
+    const struct {
+        std::string who, named;
+    } strangers[] = {{"mira ", R"("mira ")"}, {"mira@example.org\t", R"("mira@example.org\t")"}, {"", R"("")"}};
+    for (const auto& [who, named] : strangers) {
+        EXPECT_EQ(giveGift(backendFolderIn(data.path()), who, "RewardGears", "5"), "There is no player " + named);
+    }
 }
 
 TEST(Operator, EmptiesOnlyABoardThatTheGameShows) {

@@ -61,6 +61,10 @@ std::optional<Arguments> parseArguments(std::span<char*> given) {
     return arguments;
 }
 
+void print(const std::string& line) {
+    fmt::print("{}\n", line);
+}
+
 std::optional<std::string> serve(const Arguments& arguments) {
     // Blocked before the server's threads exist, so that only sigwait() below ever sees them.
     sigset_t endings;
@@ -74,11 +78,13 @@ std::optional<std::string> serve(const Arguments& arguments) {
                                            .titleId = installation.text("titleId"),
                                            .secretKey = installation.text("developerSecretKey")};
     if (options.secretKey.empty()) logLine("The installation has no developerSecretKey, so no password can be changed");
+    const bool isNew = !holdsBackend(options.folder);
 
     BackendServer server(options, [] { return std::time(nullptr); });
     const std::optional<int> port = server.start(arguments.port);
     if (!port) return fmt::format("Cannot listen on port {}", arguments.port);
     fmt::print("http://127.0.0.1:{}\n", *port);
+    if (isNew) print(newBackendIn(options.folder));
     std::fflush(stdout);
 
     int signal = 0;
@@ -120,11 +126,11 @@ int run(std::span<char*> given) {
         if (is("serve", 0)) return report(serve(*arguments));
         if (words.front() == "title-data") {
             if (const auto entries = titleEntries(std::span(words).subspan(1))) {
-                return report(setTitleData(folder, *entries));
+                return report(setTitleData(folder, *entries, print));
             }
         }
         if (is("clear-board", 1)) return emptyBoard(folder, words[1]);
-        if (is("gift", 3)) return report(giveGift(folder, words[1], words[2], words[3]));
+        if (is("gift", 3)) return report(giveGift(folder, words[1], words[2], words[3], print));
     }
     logLine("{}", usage);
     return usageStatus;

@@ -28,10 +28,15 @@ public:
     std::optional<std::string> findPlayer(std::string_view who) { return backend_.findPlayer(who); }
     std::optional<std::int64_t> clearBoard(std::string_view statistic) { return backend_.clearBoard(statistic); }
     std::optional<DataTable> titleData() { return backend_.titleData(); }
+    std::optional<DataTable> playerData(std::string_view playerId) { return backend_.playerData(playerId); }
 
-    std::optional<std::string> call(std::string_view path, const Json& body) {
-        const HttpRequest request = {.path = std::string(path), .body = toText(body), .secretKey = secretKey_};
-        const HttpAnswer answer = backend_.answer(request, std::time(nullptr));
+    HttpRequest request(std::string_view path, const Json& body) const {
+        return {.path = std::string(path), .body = toText(body), .secretKey = secretKey_};
+    }
+
+    // Does all of them, or none. Answers why not.
+    std::optional<std::string> call(std::span<const HttpRequest> requests) {
+        const HttpAnswer answer = backend_.answerTogether(requests, std::time(nullptr));
         return textField(parseJson(answer.body), "errorMessage");
     }
 
@@ -40,12 +45,30 @@ private:
     LocalBackend backend_;
 };
 
+// A name as the operator typed it, or a folder, quoted so that a space or a tab in it shows.
+std::string inQuotes(std::string_view name) {
+    return fmt::format("{:?}", name);
+}
+
+std::string folderInQuotes(const std::filesystem::path& folder) {
+    return inQuotes(std::filesystem::absolute(folder).string());
+}
+
+std::string noBackendIn(const std::filesystem::path& backendFolder) {
+    return fmt::format("There is no backend in {}", folderInQuotes(backendFolder));
+}
+
 }  // namespace
 
-std::optional<std::string> setTitleData(const std::filesystem::path& backendFolder,
-                                        std::span<const TitleEntry> entries) {
+std::string newBackendIn(const std::filesystem::path& backendFolder) {
+    return fmt::format("There was no backend in {}: a new one is made there", folderInQuotes(backendFolder));
+}
+
+std::optional<std::string> setTitleData(const std::filesystem::path& backendFolder, std::span<const TitleEntry> entries,
+                                        const Say& say) {
+    const bool isNew = !holdsBackend(backendFolder);
     Console console(backendFolder);
-    const std::optional<DataTable> published = console.titleData();
+    const std::optional<DataTable> published = isNew ? DataTable{} : console.titleData();
     if (!published) return "The backend's data cannot be used";
     const TitleValues with = [&](std::string_view key) -> std::optional<std::string> {
         const auto given = std::ranges::find(entries, key, &TitleEntry::key);
@@ -62,11 +85,16 @@ std::optional<std::string> setTitleData(const std::filesystem::path& backendFold
         if (!entry.value) continue;
         if (std::optional<std::string> fault = titleValueFault(cars, entry.key, *entry.value, with)) return fault;
     }
+    std::vector<HttpRequest> requests;
     for (const TitleEntry& entry : entries) {
         Json body = {{"Key", entry.key}};
         if (entry.value) body["Value"] = *entry.value;
-        if (std::optional<std::string> failure = console.call(protocol::setTitleData, body)) return failure;
+        requests.push_back(console.request(protocol::setTitleData, body));
     }
+    if (std::optional<std::string> failure = console.call(requests)) {
+        return fmt::format("The backend refused the command, so nothing was published: {}", *failure);
+    }
+    if (isNew && say) say(newBackendIn(backendFolder));
     return std::nullopt;
 }
 
@@ -80,23 +108,36 @@ std::optional<std::string> setTitleData(const std::filesystem::path& backendFold
 std::variant<std::int64_t, std::string> clearBoard(const std::filesystem::path& backendFolder,
                                                    std::string_view statistic) {
     if (!isShownBoard(statistic)) {
-        return fmt::format("The game shows no board \"{}\": its boards are {}", statistic, shownBoards);
+        return fmt::format("The game shows no board {}: its boards are {}", inQuotes(statistic), shownBoards);
     }
+    if (!holdsBackend(backendFolder)) return noBackendIn(backendFolder) + ", so it has no boards to empty";
     const std::optional<std::int64_t> held = Console(backendFolder).clearBoard(statistic);
     if (!held) return std::string("The backend's data cannot be used");
     return *held;
 }
 
 std::optional<std::string> giveGift(const std::filesystem::path& backendFolder, std::string_view player,
-                                    std::string_view key, std::string_view value) {
+                                    std::string_view key, std::string_view value, const Say& say) {
     if (std::optional<std::string> fault = giftFault(key, value)) return fault;
+    if (!holdsBackend(backendFolder)) {
+        return fmt::format("{}, so it has no player {}", noBackendIn(backendFolder), inQuotes(player));
+    }
     Console console(backendFolder);
     const std::optional<std::string> playerId = console.findPlayer(player);
-    if (!playerId) return fmt::format("There is no player {}", player);
+    if (!playerId) return fmt::format("There is no player {}", inQuotes(player));
+    const std::optional<DataTable> data = console.playerData(*playerId);
+    if (!data) return "The backend's data cannot be used";
 
     Json body = {{"PlayFabId", *playerId}};
     body["Data"][key] = value;
-    return console.call(protocol::adminUpdateUserData, body);
+    const HttpRequest request = console.request(protocol::adminUpdateUserData, body);
+    if (std::optional<std::string> failure = console.call(std::span(&request, 1))) return failure;
+    // Only a gift that the game can grant is ever claimed, so only such a one is waiting.
+    const std::optional<std::string> waiting = valueIn(*data, key);
+    if (waiting && !giftFault(key, *waiting) && say) {
+        say(fmt::format("This replaces {} {}, which {} had not yet claimed", key, *waiting, inQuotes(player)));
+    }
+    return std::nullopt;
 }
 
 }  // namespace corvane

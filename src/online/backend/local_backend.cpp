@@ -1,6 +1,8 @@
 #include "online/backend/local_backend.h"
 
 #include <algorithm>
+#include <variant>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -42,6 +44,21 @@ constexpr Operation operations[] = {
 constexpr protocol::Error noSuchOperation = {protocol::invalidParams.code, protocol::invalidParams.name,
                                              "There is no such operation", 404};
 
+// What a request asks for, once it is known to be of the protocol's form.
+struct Form {
+    const Operation* operation;
+    Json body;
+};
+
+std::variant<Form, Refusal> formOf(const HttpRequest& request) {
+    const Operation* operation = std::ranges::find(operations, request.path, &Operation::path);
+    if (operation == std::end(operations)) return Refusal{noSuchOperation};
+    if (!toLower(request.contentType).starts_with("application/json")) return Refusal{protocol::invalidContentType};
+    Json body = parseJson(request.body);
+    if (!body.is_object()) return Refusal{protocol::invalidParams};
+    return Form{.operation = operation, .body = std::move(body)};
+}
+
 HttpAnswer envelopeOf(Json data) {
     const Json envelope = {{"code", protocol::httpOk}, {"status", "OK"}, {"data", std::move(data)}};
     return {.status = protocol::httpOk, .body = toText(envelope)};
@@ -80,6 +97,10 @@ Outcome authorizeAndRun(const Operation& operation, const HttpRequest& request, 
     return operation.run(call);
 }
 
+std::filesystem::path databaseIn(const std::filesystem::path& backendFolder) {
+    return backendFolder / "backend.db";
+}
+
 void logFailure(const sqlite::Error& error) {
     logLine("The backend's data cannot be used: {}", error.what());
 }
@@ -94,6 +115,11 @@ std::filesystem::path outboxIn(const std::filesystem::path& backendFolder) {
     return backendFolder / "outbox";
 }
 
+bool holdsBackend(const std::filesystem::path& backendFolder) {
+    std::error_code unreadable;
+    return std::filesystem::exists(databaseIn(backendFolder), unreadable);
+}
+
 LocalBackend::LocalBackend(Options options) : options_(std::move(options)) {}
 
 LocalBackend::~LocalBackend() = default;
@@ -104,28 +130,34 @@ BackendDatabase& LocalBackend::database() {
         std::filesystem::create_directories(outboxIn(options_.folder), ignored);
         // Password hashes and recovery codes are nobody else's business.
         std::filesystem::permissions(options_.folder, std::filesystem::perms::owner_all, ignored);
-        database_ = std::make_unique<BackendDatabase>(options_.folder / "backend.db");
+        database_ = std::make_unique<BackendDatabase>(databaseIn(options_.folder));
     }
     return *database_;
 }
 
 HttpAnswer LocalBackend::answer(const HttpRequest& request, std::int64_t now) {
-    const Operation* operation = std::ranges::find(operations, request.path, &Operation::path);
-    if (operation == std::end(operations)) return envelopeOf(Refusal{noSuchOperation});
-    if (!toLower(request.contentType).starts_with("application/json")) {
-        return envelopeOf(Refusal{protocol::invalidContentType});
-    }
-    const Json body = parseJson(request.body);
-    if (!body.is_object()) return envelopeOf(Refusal{protocol::invalidParams});
+    return answerTogether(std::span(&request, 1), now);
+}
 
+HttpAnswer LocalBackend::answerTogether(std::span<const HttpRequest> requests, std::int64_t now) {
+    std::vector<Form> forms;
+    for (const HttpRequest& request : requests) {
+        std::variant<Form, Refusal> form = formOf(request);
+        if (const Refusal* refusal = std::get_if<Refusal>(&form)) return envelopeOf(*refusal);
+        forms.push_back(std::get<Form>(std::move(form)));
+    }
     try {
         sqlite::Transaction transaction = database().beginTransaction();
-        const local::Call call = {
-            .database = database(), .body = body, .now = now, .outbox = outboxIn(options_.folder)};
-        Outcome outcome = authorizeAndRun(*operation, request, options_, call);
-        if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) return envelopeOf(*refusal);
+        Json last = Json::object();
+        for (std::size_t index = 0; index < forms.size(); ++index) {
+            const local::Call call = {
+                .database = database(), .body = forms[index].body, .now = now, .outbox = outboxIn(options_.folder)};
+            Outcome outcome = authorizeAndRun(*forms[index].operation, requests[index], options_, call);
+            if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) return envelopeOf(*refusal);
+            last = std::get<Json>(std::move(outcome));
+        }
         transaction.commit();
-        return envelopeOf(std::get<Json>(std::move(outcome)));
+        return envelopeOf(std::move(last));
     } catch (const sqlite::Error& error) {
         logFailure(error);
         return envelopeOf(Refusal{protocol::unavailable});
@@ -146,6 +178,15 @@ std::optional<std::string> LocalBackend::findPlayer(std::string_view who) {
 std::optional<DataTable> LocalBackend::titleData() {
     try {
         return database().data(titleOwner);
+    } catch (const sqlite::Error& error) {
+        logFailure(error);
+    }
+    return std::nullopt;
+}
+
+std::optional<DataTable> LocalBackend::playerData(std::string_view playerId) {
+    try {
+        return database().data(playerId);
     } catch (const sqlite::Error& error) {
         logFailure(error);
     }
