@@ -27,7 +27,7 @@ const WeeklyEvent* findBuiltInEvent(int event) {
 }  // namespace
 
 int eventLastLap(int trackId, int aiLevel, int raceLaps) {
-    return raceLaps > 0 ? raceLaps - 1 : TrackData::getTrackLaps(trackId) * lapMultipleAt(aiLevel);
+    return lastLapOf(lapsToRace(TrackData::getTrackLaps(trackId), lapMultipleAt(aiLevel)), raceLaps);
 }
 
 int Chapter::lastLap() const {
