@@ -58,8 +58,6 @@ constexpr auto criteria = std::to_array<CriterionRow>({
     {WreckTotalCars, "WreckTotalCars", WholeNumber, "At Least {0} Cars Wreck ({2})"},
 });
 
-constexpr int mostGoals = 5;
-
 struct Moment {
     std::string_view key;
     // In the form in which the backend publishes the live moment's: "<criterion>,<value>".

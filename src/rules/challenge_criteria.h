@@ -48,6 +48,9 @@ struct CriterionReport {
     static CriterionReport section(int turn, bool onTurn) { return {.number = turn, .onTurn = onTurn}; }
 };
 
+// The most goals that a challenge has; the live moment's are numbered from 1.
+inline constexpr int mostGoals = 5;
+
 // One thing that a challenge asks for.
 struct Goal {
     std::string key;
