@@ -49,22 +49,26 @@ void applyMoment(Settings& settings, const DriverNames& cars, const DataTable& t
         logLine("The live moment lacks {}", lacking->published);
         return;
     }
-    // The race could not be run without a required part, and goes without an optional one.
+    // The race goes without an optional part that it could not use, and could not be run without a required one.
     const TitleValues published = [&](std::string_view key) { return valueIn(table, key); };
-    if (const std::optional<std::string> fault = liveMomentFault(cars, published)) {
-        return logLine("The live moment cannot be raced: {}", *fault);
-    }
-    const auto faultOf = [&](const MomentField& field) {
-        return titleValueFault(cars, field.published, textIn(table, field.published), published);
-    };
+    DataTable raced;
     for (const MomentField& field : fields) {
-        const std::optional<std::string> fault = faultOf(field);
-        if (fault && !textIn(table, field.published).empty()) logLine("The live moment goes without {}", *fault);
+        const std::string value = textIn(table, field.published);
+        const std::optional<std::string> fault = titleValueFault(cars, field.published, value, published);
+        if (field.required || (!value.empty() && !fault)) {
+            raced[field.published] = value;
+        } else if (!value.empty()) {
+            logLine("The live moment goes without {}", *fault);
+        }
+    }
+    if (const auto fault = liveMomentFault(cars, [&](std::string_view key) { return valueIn(raced, key); })) {
+        return logLine("The live moment cannot be raced: {}", *fault);
     }
     settings.set(keys::momentName, *name);
     for (const MomentField& field : fields) {
-        const std::string value = textIn(table, field.published);
-        if (field.required || (!value.empty() && !faultOf(field))) settings.setNamed(field.stored(), value);
+        if (const std::optional<std::string> value = valueIn(raced, field.published)) {
+            settings.setNamed(field.stored(), *value);
+        }
     }
 }
 

@@ -112,9 +112,9 @@ Verdict modifier(const DriverNames& /*cars*/, std::string_view value) {
     return judged(value.empty() || parseModifier(value) != RaceModifier::None);
 }
 
-// Whether the live moment's race is run with a value.
+// Whether the live moment can be raced only with a value that can be used.
 enum class Raced {
-    No,        // it is only shown, or is not of the moment
+    No,        // the race runs whatever it holds: it is only shown, is not of the moment, or the race passes over it
     Needed,    // read as empty when it is missing
     Optional,  // the race goes without it while it is missing or empty
 };
@@ -162,8 +162,8 @@ std::vector<Form> forms() {
         form(gridOrderKey,
              "car numbers from 0 to 109, player and empty slots such as x, separated by commas, or nothing", gridOrder,
              Optional),
-        form(modifierKey, "delicate, invincible, bulldozer, suddenshower, sparks or wallride, or nothing", modifier,
-             Optional),
+        // The race goes without a modifier that it does not know.
+        form(modifierKey, "delicate, invincible, bulldozer, suddenshower, sparks or wallride, or nothing", modifier),
     };
     // The first criterion is needed, and the others may be left empty.
     all.push_back(form(keys::momentCriteria(1).name, criterionTakes, criterion, Needed));
@@ -195,7 +195,8 @@ MomentParts readParts(const DriverNames& cars, const TitleValues& values) {
     return parts;
 }
 
-// The race gives the player the livery's number in the field's carset.
+// The race gives the player the livery's number in the field's carset, and the field the cars that its grid order or
+// its criteria name by number.
 Verdict carsInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value,
                      const std::vector<int>& numbers) {
     if (!parts.carset) return std::nullopt;
@@ -209,6 +210,22 @@ Verdict carsInSeries(const DriverNames& cars, const MomentParts& parts, std::str
 Verdict carInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value) {
     const std::optional<PaintId> car = readLivery(cars, value);
     return car ? carsInSeries(cars, parts, key, value, {car->car.number}) : std::nullopt;
+}
+
+Verdict gridInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value) {
+    if (!isGridOrder(value)) return std::nullopt;
+    std::vector<int> numbers;
+    for (const GridOrderEntry& entry : parseGridOrder(value)) {
+        if (entry.carNum) numbers.push_back(*entry.carNum);
+    }
+    return carsInSeries(cars, parts, key, value, numbers);
+}
+
+Verdict criterionCarInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key,
+                             std::string_view value) {
+    const std::optional<Goal> goal = parseGoal(value);
+    const std::optional<int> car = goal && !goalFault(*goal) ? goalCar(*goal) : std::nullopt;
+    return car ? carsInSeries(cars, parts, key, value, {*car}) : std::nullopt;
 }
 
 // A race starts on the lap before its starting lap.
@@ -234,8 +251,12 @@ struct Fit {
 std::vector<Fit> fits() {
     std::vector<Fit> all = {
         {std::string(keys::momentCar.name), {keys::momentSeries.name}, carInSeries},
+        {std::string(gridOrderKey), {keys::momentSeries.name}, gridInSeries},
         {std::string(keys::momentLap.name), {keys::momentTrack.name, keys::momentAILevel.name}, lapInRace},
     };
+    for (int number = 1; number <= mostGoals; ++number) {
+        all.push_back({keys::momentCriteria(number).name, {keys::momentSeries.name}, criterionCarInSeries});
+    }
     return all;
 }
 
@@ -315,7 +336,7 @@ std::optional<std::string> liveMomentFault(const DriverNames& cars, const TitleV
     };
     const std::vector<Form> all = forms();
     for (const Form& form : all) {
-        if (form.raced != Raced::Needed) continue;
+        if (form.raced == Raced::No) continue;
         const std::optional<std::string> value = racedValue(form.key, form.raced);
         if (!value) continue;
         if (std::optional<std::string> fault = formFault(cars, form, *value)) return fault;

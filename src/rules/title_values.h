@@ -37,7 +37,8 @@ std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_
                                            const TitleValues& with);
 
 // None when a live moment of these values can be raced: each of the values that its race cannot go without, a missing
-// one as empty, has its form and fits the others. Otherwise what is wrong with the first that cannot be used.
+// one as empty, and each of those that it can go without that is there and not empty, has its form and fits the
+// others. Otherwise what is wrong with the first that cannot be used.
 std::optional<std::string> liveMomentFault(const DriverNames& cars, const TitleValues& moment);
 
 // The key that the game stores a value of the live moment under, which is mostly the one it is published under.
