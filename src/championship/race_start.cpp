@@ -2,9 +2,9 @@
 
 #include "catalogue/driver_names.h"
 #include "engine/core/log.h"
-#include "engine/core/numbers.h"
 #include "engine/engine.h"
 #include "rules/race_hand_over.h"
+#include "rules/race_laps.h"
 #include "rules/race_type.h"
 #include "rules/track_data.h"
 #include "save/keys/car.h"
@@ -60,7 +60,7 @@ int lapMultiple(const Settings& settings, const LapsSetup& setup) {
 }
 
 int calcRaceLaps(const Settings& settings, const LapsSetup& setup, int baseLaps) {
-    return saturate(std::int64_t{baseLaps} * lapMultiple(settings, setup));
+    return lapsToRace(baseLaps, lapMultiple(settings, setup));
 }
 
 int calcRaceLaps(const Settings& settings, int baseLaps) {

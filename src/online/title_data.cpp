@@ -5,31 +5,28 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "rules/challenge_criteria.h"
 #include "save/keys/online.h"
 #include "save/settings.h"
 
 namespace corvane {
 namespace {
 
-constexpr int criteriaCount = 5;
-
 struct MomentField {
     std::string published;
-    std::string stored;
     bool required = false;
+
+    std::string_view stored() const { return storedMomentKey(published); }
 };
 
 std::vector<MomentField> momentFields() {
-    std::vector<MomentField> fields = {{"MomentCustomField", std::string(keys::liveMomentCustomField.name)},
-                                       {"MomentMods", std::string(keys::liveMomentMods.name)}};
-    // The others are stored under the names they are published with.
+    std::vector<MomentField> fields = {{"MomentCustomField"}, {"MomentMods"}};
     for (const TextKey key : {keys::momentDescription, keys::momentImage, keys::momentAILevel, keys::momentSeries,
                               keys::momentCar, keys::momentTrack, keys::momentLap}) {
-        fields.push_back({.published = std::string(key.name), .stored = std::string(key.name), .required = true});
+        fields.push_back({.published = std::string(key.name), .required = true});
     }
-    for (int number = 1; number <= criteriaCount; ++number) {
-        const std::string name = keys::momentCriteria(number).name;
-        fields.push_back({.published = name, .stored = name, .required = number == 1});
+    for (int number = 1; number <= mostGoals; ++number) {
+        fields.push_back({.published = keys::momentCriteria(number).name, .required = number == 1});
     }
     return fields;
 }
@@ -40,11 +37,11 @@ std::string textIn(const DataTable& table, std::string_view key) {
 
 void applyMoment(Settings& settings, const DriverNames& cars, const DataTable& table) {
     settings.set(keys::momentName, "");
-    const std::optional<std::string> name = valueIn(table, "MomentName");
+    const std::optional<std::string> name = valueIn(table, keys::momentName.name);
     if (!name) return;
 
     const std::vector<MomentField> fields = momentFields();
-    for (const MomentField& field : fields) settings.eraseNamed(field.stored);
+    for (const MomentField& field : fields) settings.eraseNamed(field.stored());
     if (name->empty() || valueIn(table, "MomentVisibility") != "Public") return;
 
     const auto isLacking = [&](const MomentField& field) { return field.required && !table.contains(field.published); };
@@ -52,22 +49,26 @@ void applyMoment(Settings& settings, const DriverNames& cars, const DataTable& t
         logLine("The live moment lacks {}", lacking->published);
         return;
     }
-    // The race could not be run without a required part, and goes without an optional one.
+    // The race goes without an optional part that it could not use, and could not be run without a required one.
     const TitleValues published = [&](std::string_view key) { return valueIn(table, key); };
-    if (const std::optional<std::string> fault = liveMomentFault(cars, published)) {
-        return logLine("The live moment cannot be raced: {}", *fault);
-    }
-    const auto faultOf = [&](const MomentField& field) {
-        return titleValueFault(cars, field.published, textIn(table, field.published), published);
-    };
+    DataTable raced;
     for (const MomentField& field : fields) {
-        const std::optional<std::string> fault = faultOf(field);
-        if (fault && !textIn(table, field.published).empty()) logLine("The live moment goes without {}", *fault);
+        const std::string value = textIn(table, field.published);
+        const std::optional<std::string> fault = titleValueFault(cars, field.published, value, published);
+        if (field.required || (!value.empty() && !fault)) {
+            raced[field.published] = value;
+        } else if (!value.empty()) {
+            logLine("The live moment goes without {}", *fault);
+        }
+    }
+    if (const auto fault = liveMomentFault(cars, [&](std::string_view key) { return valueIn(raced, key); })) {
+        return logLine("The live moment cannot be raced: {}", *fault);
     }
     settings.set(keys::momentName, *name);
     for (const MomentField& field : fields) {
-        const std::string value = textIn(table, field.published);
-        if (field.required || (!value.empty() && !faultOf(field))) settings.setNamed(field.stored, value);
+        if (const std::optional<std::string> value = valueIn(raced, field.published)) {
+            settings.setNamed(field.stored(), *value);
+        }
     }
 }
 
@@ -82,11 +83,11 @@ void applyLatestVersion(Settings& settings, const DataTable& table, std::string_
 }
 
 void applyTimeTrial(Settings& settings, const DataTable& table, std::string_view version) {
-    const std::optional<std::string> circuit = valueIn(table, "LiveTimeTrial");
+    const std::optional<std::string> circuit = valueIn(table, keys::liveTimeTrial.name);
     if (!circuit) return setTimeTrial(settings, "", false);
 
     logLine("There is a Time Trial field..");
-    const bool active = valueIn(table, "LiveTimeTrialActive") == "Yes";
+    const bool active = valueIn(table, keys::liveTimeTrialActive.name) == "Yes";
     if (!active) logLine("The TT is not active");
     if (circuit->empty()) logLine("There's no TT circuit set");
     if (active && !circuit->empty()) {
@@ -101,8 +102,8 @@ void applyTimeTrial(Settings& settings, const DataTable& table, std::string_view
 }
 
 std::optional<Notice> applyNews(Settings& settings, const DataTable& table) {
-    const std::optional<std::string> text = valueIn(table, "MessageAlert");
-    const std::optional<int> id = parseInt(textIn(table, "MessageAlertId"));
+    const std::optional<std::string> text = valueIn(table, keys::messageAlert.name);
+    const std::optional<int> id = parseInt(textIn(table, keys::messageAlertId.name));
     if (!text || !id) return std::nullopt;
 
     const int lastShown = settings.get(keys::messageAlertId);
@@ -113,12 +114,12 @@ std::optional<Notice> applyNews(Settings& settings, const DataTable& table) {
 }
 
 void applyLiveValues(Settings& settings, const DataTable& table, std::string_view version) {
-    settings.set(keys::storeDailySelects, textIn(table, "StoreDailySelects"));
-    settings.set(keys::specialEvent, textIn(table, "SpecialEvent"));
+    settings.set(keys::storeDailySelects, textIn(table, keys::storeDailySelects.name));
+    settings.set(keys::specialEvent, textIn(table, keys::specialEvent.name));
     applyLatestVersion(settings, table, version);
-    settings.set(keys::shopDiscount, valueIn(table, "ShopDiscount") == "Yes" ? 1 : 0);
+    settings.set(keys::shopDiscount, valueIn(table, keys::shopDiscount.name) == "Yes" ? 1 : 0);
     applyTimeTrial(settings, table, version);
-    settings.set(keys::eventTournament, textIn(table, "EventTournament"));
+    settings.set(keys::eventTournament, textIn(table, keys::eventTournament.name));
 }
 
 }  // namespace

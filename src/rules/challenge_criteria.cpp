@@ -15,7 +15,12 @@ namespace {
 using enum Criterion;
 
 // How a goal's value is read when it is judged. A goal that reads none is written with "Yes".
-enum class ValueForm { WholeNumber, Fraction, Yes };
+enum class ValueForm {
+    WholeNumber,
+    Car,  // the number of a car of the field
+    Fraction,
+    Yes
+};
 
 struct CriterionRow {
     Criterion criterion;
@@ -32,13 +37,13 @@ constexpr auto criteria = std::to_array<CriterionRow>({
     {WinningMarginLessThan, "WinningMarginLessThan", Fraction, "Winning Margin Less Than {0}s"},
     {WinningMarginMoreThan, "WinningMarginMoreThan", Fraction, "Winning Margin More Than {0}s"},
     {WinToThirdLessThan, "WinToThirdLessThan", Fraction, "First To Third Less Than {0}s"},
-    {Top2Finish, "Top2Finish", WholeNumber, "Top 2 Finish - # {0}"},
-    {Top2FinishAlso, "Top2FinishAlso", WholeNumber, "Top 2 Finish - # {0}"},
-    {Top3Finish, "Top3Finish", WholeNumber, "Top 3 Finish - # {0}"},
-    {Top3FinishAlso, "Top3FinishAlso", WholeNumber, "Top 3 Finish - # {0}"},
-    {Top5Finish, "Top5Finish", WholeNumber, "Top 5 Finish - # {0}"},
-    {Top5FinishAlso, "Top5FinishAlso", WholeNumber, "Top 5 Finish - # {0}"},
-    {AIMustWin, "AIMustWin", WholeNumber, "AIMustWin"},
+    {Top2Finish, "Top2Finish", Car, "Top 2 Finish - # {0}"},
+    {Top2FinishAlso, "Top2FinishAlso", Car, "Top 2 Finish - # {0}"},
+    {Top3Finish, "Top3Finish", Car, "Top 3 Finish - # {0}"},
+    {Top3FinishAlso, "Top3FinishAlso", Car, "Top 3 Finish - # {0}"},
+    {Top5Finish, "Top5Finish", Car, "Top 5 Finish - # {0}"},
+    {Top5FinishAlso, "Top5FinishAlso", Car, "Top 5 Finish - # {0}"},
+    {AIMustWin, "AIMustWin", Car, "AIMustWin"},
     {PlayerLeads, "PlayerLeads", Yes, "Lead The Race"},
     // Its value is not read; the moments that have it give 9999.
     {TimeToLead, "TimeToLead", WholeNumber, "Reached The Lead ({1}s)"},
@@ -46,10 +51,10 @@ constexpr auto criteria = std::to_array<CriterionRow>({
     {CrossTheLine, "CrossTheLine", Yes, "Cross The Finish Line"},
     {PlayerAvoidsWreck, "PlayerAvoidsWreck", Yes, "You Do Not Wreck"},
     {PlayerWrecks, "PlayerWrecks", Yes, "You Wreck"},
-    {CarWrecks, "CarWrecks", WholeNumber, "#{0} Wrecks"},
-    {CarWrecksAlso, "CarWrecksAlso", WholeNumber, "#{0} Wrecks"},
-    {CarAvoidsWreck, "CarAvoidsWreck", WholeNumber, "#{0} Does Not Wreck"},
-    {CarAvoidsWreckAlso, "CarAvoidsWreckAlso", WholeNumber, "#{0} Does Not Wreck"},
+    {CarWrecks, "CarWrecks", Car, "#{0} Wrecks"},
+    {CarWrecksAlso, "CarWrecksAlso", Car, "#{0} Wrecks"},
+    {CarAvoidsWreck, "CarAvoidsWreck", Car, "#{0} Does Not Wreck"},
+    {CarAvoidsWreckAlso, "CarAvoidsWreckAlso", Car, "#{0} Does Not Wreck"},
     {WreckStartLocationStraight, "WreckStartLocationStraight", WholeNumber, "Wreck On The Back Straight"},
     {WreckStartLocationCorner, "WreckStartLocationCorner", WholeNumber, "Wreck In Turn {0}"},
     {WreckStartPositionHigherThan, "WreckStartPositionHigherThan", WholeNumber, "Wreck From Position {0}+"},
@@ -57,8 +62,6 @@ constexpr auto criteria = std::to_array<CriterionRow>({
     {WreckEndLocationLessThanX, "WreckEndLocationLessThanX", Fraction, "Stop Below The Apron"},
     {WreckTotalCars, "WreckTotalCars", WholeNumber, "At Least {0} Cars Wreck ({2})"},
 });
-
-constexpr int mostGoals = 5;
 
 struct Moment {
     std::string_view key;
@@ -114,6 +117,7 @@ std::optional<std::string> goalFault(const Goal& goal) {
     const CriterionRow& row = rowOf(*goal.criterion);
     switch (row.value) {
         case WholeNumber:
+        case Car:
             if (!parseInt(goal.value)) return fmt::format("{} takes a whole number", row.key);
             break;
         case Fraction:
@@ -124,6 +128,10 @@ std::optional<std::string> goalFault(const Goal& goal) {
             break;
     }
     return std::nullopt;
+}
+
+std::optional<int> goalCar(const Goal& goal) {
+    return goal.criterion && rowOf(*goal.criterion).value == Car ? parseInt(goal.value) : std::nullopt;
 }
 
 std::vector<Goal> momentGoals(std::string_view moment, const Settings& settings) {

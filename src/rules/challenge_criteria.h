@@ -48,6 +48,9 @@ struct CriterionReport {
     static CriterionReport section(int turn, bool onTurn) { return {.number = turn, .onTurn = onTurn}; }
 };
 
+// The most goals that a challenge has; the live moment's are numbered from 1.
+inline constexpr int mostGoals = 5;
+
 // One thing that a challenge asks for.
 struct Goal {
     std::string key;
@@ -59,6 +62,8 @@ struct Goal {
 std::optional<Goal> parseGoal(std::string_view entry);
 // Why a race can never meet the goal ("WreckTotalCars takes a whole number"); none when it can.
 std::optional<std::string> goalFault(const Goal& goal);
+// The number of the car whose finish or wreck the goal asks for; none for a goal that names no car.
+std::optional<int> goalCar(const Goal& goal);
 
 // The goals of a built-in moment, or of the live one as stored. Any other moment has none.
 std::vector<Goal> momentGoals(std::string_view moment, const Settings& settings);

@@ -1,7 +1,6 @@
 #include "rules/event_data.h"
 
 #include <algorithm>
-#include <variant>
 
 #include "catalogue/driver_names.h"
 #include "engine/core/log.h"
@@ -27,7 +26,7 @@ const WeeklyEvent* findBuiltInEvent(int event) {
 }  // namespace
 
 int eventLastLap(int trackId, int aiLevel, int raceLaps) {
-    return raceLaps > 0 ? raceLaps - 1 : TrackData::getTrackLaps(trackId) * lapMultipleAt(aiLevel);
+    return lastLapOf(lapsToRace(TrackData::getTrackLaps(trackId), lapMultipleAt(aiLevel)), raceLaps);
 }
 
 int Chapter::lastLap() const {
@@ -105,13 +104,7 @@ bool EventData::isListed(const WeeklyEvent& event) const {
 }
 
 std::optional<Chapter> EventData::readLiveMoment() {
-    // Its values are stored under the names that they are published with.
-    const TitleValues stored = [this](std::string_view key) -> std::optional<std::string> {
-        const Settings::Value* value = settings_.find(key);
-        const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
-        return text ? std::optional(*text) : std::nullopt;
-    };
-    if (liveMomentFault(cars_, stored)) return std::nullopt;
+    if (liveMomentFault(cars_, storedMoment(settings_))) return std::nullopt;
     const auto aiLevel = readAILevel(settings_.get(keys::momentAILevel));
     const auto lap = readStartingLap(settings_.get(keys::momentLap));
     if (!aiLevel || !lap) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/entry_rules.h"
+#include "rules/race_laps.h"
 #include "save/car_id.h"
 
 namespace corvane {
@@ -20,14 +21,9 @@ inline constexpr int maxAILevel = 15;
 // The moment key of the live moment's chapter, whose criteria are published.
 inline constexpr std::string_view liveMomentKey = "LiveMoment";
 
-// The lap that an event race ends on, as the race counts them: the one before its own laps, else its circuit's laps
-// at its AI level.
+// The lap that an event race ends on, as the race start sets it up and the race counts it: an event race runs its
+// circuit's laps at its AI level, unless it gives `raceLaps` of its own.
 int eventLastLap(int trackId, int aiLevel, int raceLaps = 0);
-// A race counts its laps from the one before its starting lap, so it has one to race only when that lap comes before
-// its last.
-inline bool leavesALap(int startingLap, int lastLap) {
-    return startingLap <= lastLap && lastLap > 0;
-}
 
 // One race of an event. An empty text or a 0 leaves that part of the race as it usually is.
 struct Chapter {

@@ -3,7 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
+#include <variant>
+#include <vector>
 
 #include "catalogue/alt_paints.h"
 #include "catalogue/driver_names.h"
@@ -14,9 +15,17 @@
 #include "rules/grid_order.h"
 #include "rules/race_modifier.h"
 #include "rules/track_data.h"
+#include "save/keys/online.h"
+#include "save/settings.h"
 
 namespace corvane {
 namespace {
+
+// The title data that the game reads under other names than it stores, or does not store.
+constexpr std::string_view targetVersionKey = "TargetVersion";
+constexpr std::string_view visibilityKey = "MomentVisibility";
+constexpr std::string_view gridOrderKey = "MomentCustomField";
+constexpr std::string_view modifierKey = "MomentMods";
 
 // None when the value can be used. Otherwise what is wrong with it, or nothing when what the key takes says enough.
 using Verdict = std::optional<std::string>;
@@ -103,73 +112,74 @@ Verdict modifier(const DriverNames& /*cars*/, std::string_view value) {
     return judged(value.empty() || parseModifier(value) != RaceModifier::None);
 }
 
+// Whether the live moment can be raced only with a value that can be used.
+enum class Raced {
+    No,        // the race runs whatever it holds: it is only shown, is not of the moment, or the race passes over it
+    Needed,    // read as empty when it is missing
+    Optional,  // the race goes without it while it is missing or empty
+};
+
+// The form of a single value: what its key takes, and how it is judged. A value of the wrong form is of no use
+// whatever goes with it.
 struct Form {
-    std::string_view key;
+    std::string key;
     std::string_view takes;
     // Null for a text that is only shown.
-    Verdict (*judge)(const DriverNames& cars, std::string_view value);
+    Verdict (*judge)(const DriverNames& cars, std::string_view value) = nullptr;
+    Raced raced = Raced::No;
 };
 
 constexpr std::string_view criterionTakes = "a criterion and its value, such as FinishPositionLowerThan,1";
-constexpr std::string_view moreCriteriaTake =
-    "a criterion and its value, such as FinishPositionLowerThan,1, or nothing";
 
-constexpr auto forms = std::to_array<Form>({
-    {"TargetVersion", "a version such as 1.2.0, or nothing", version},
-    {"LiveTimeTrial", "the code name of a circuit that can be raced, such as Daytona, or nothing", circuitCode},
-    {"LiveTimeTrialActive", "Yes or No", yesOrNo},
-    {"EventTournament", "", nullptr},
-    {"SpecialEvent", "cup24Final4, or nothing", eventCode},
-    {"StoreDailySelects",
-     "store picks separated by commas: car keys such as cup2534, numbers of cup20 cars such as 7 and alt paints such "
-     "as cup20livery48alt2",
-     storePicks},
-    {"ShopDiscount", "Yes or No", yesOrNo},
-    {"MessageAlert", "", nullptr},
-    {"MessageAlertId", "a whole number", wholeNumber},
-    {"MomentName", "", nullptr},
-    {"MomentVisibility", "Public or Private", visibility},
-    {"MomentDescription", "", nullptr},
-    {"MomentImage", "", nullptr},
-    {"MomentAILevel", "a whole number from 0 to 15", aiLevel},
-    {"MomentSeries", "a carset such as cup24, or nothing", carset},
-    {"MomentCar", "the livery of a car, such as cup20livery18", livery},
-    {"MomentTrack", "the id of a circuit that can be raced, such as 4", circuitId},
-    {"MomentLap", "a whole number from 0", startingLap},
-    {"MomentCriteria1", criterionTakes, criterion},
-    {"MomentCriteria2", moreCriteriaTake, criterionOrNothing},
-    {"MomentCriteria3", moreCriteriaTake, criterionOrNothing},
-    {"MomentCriteria4", moreCriteriaTake, criterionOrNothing},
-    {"MomentCriteria5", moreCriteriaTake, criterionOrNothing},
-    {"MomentCustomField",
-     "car numbers from 0 to 109, player and empty slots such as x, separated by commas, or nothing", gridOrder},
-    {"MomentMods", "delicate, invincible, bulldozer, suddenshower, sparks or wallride, or nothing", modifier},
-});
-
-constexpr std::string_view aiLevelKey = "MomentAILevel";
-constexpr std::string_view seriesKey = "MomentSeries";
-constexpr std::string_view carKey = "MomentCar";
-constexpr std::string_view trackKey = "MomentTrack";
-constexpr std::string_view lapKey = "MomentLap";
-
-// What the live moment's race is run with; the rest of it is only shown, or may be left out. Of the values that only
-// make sense together, the one that usually follows from the others comes first, and takes the blame.
-constexpr std::array<std::string_view, 6> racedMomentKeys = {carKey,    lapKey,   aiLevelKey,
-                                                             seriesKey, trackKey, "MomentCriteria1"};
-
-std::string faultOf(const Form& form, std::string_view value, const std::string& why) {
-    std::string fault = fmt::format("{} takes {}, not \"{}\"", form.key, form.takes, value);
-    if (!why.empty()) fault.append(": ").append(why);
-    return fault;
+std::vector<Form> forms() {
+    using enum Raced;
+    const auto form = [](std::string_view key, std::string_view takes, auto judge, Raced raced = No) {
+        return Form{.key = std::string(key), .takes = takes, .judge = judge, .raced = raced};
+    };
+    std::vector<Form> all = {
+        form(targetVersionKey, "a version such as 1.2.0, or nothing", version),
+        form(keys::liveTimeTrial.name, "the code name of a circuit that can be raced, such as Daytona, or nothing",
+             circuitCode),
+        form(keys::liveTimeTrialActive.name, "Yes or No", yesOrNo),
+        form(keys::eventTournament.name, "", nullptr),
+        form(keys::specialEvent.name, "cup24Final4, or nothing", eventCode),
+        form(keys::storeDailySelects.name,
+             "store picks separated by commas: car keys such as cup2534, numbers of cup20 cars such as 7 and alt "
+             "paints such as cup20livery48alt2",
+             storePicks),
+        form(keys::shopDiscount.name, "Yes or No", yesOrNo),
+        form(keys::messageAlert.name, "", nullptr),
+        form(keys::messageAlertId.name, "a whole number", wholeNumber),
+        form(keys::momentName.name, "", nullptr),
+        form(visibilityKey, "Public or Private", visibility),
+        form(keys::momentDescription.name, "", nullptr),
+        form(keys::momentImage.name, "", nullptr),
+        form(keys::momentAILevel.name, "a whole number from 0 to 15", aiLevel, Needed),
+        form(keys::momentSeries.name, "a carset such as cup24, or nothing", carset, Needed),
+        form(keys::momentCar.name, "the livery of a car, such as cup20livery18", livery, Needed),
+        form(keys::momentTrack.name, "the id of a circuit that can be raced, such as 4", circuitId, Needed),
+        form(keys::momentLap.name, "a whole number from 0", startingLap, Needed),
+        form(gridOrderKey,
+             "car numbers from 0 to 109, player and empty slots such as x, separated by commas, or nothing", gridOrder,
+             Optional),
+        // The race goes without a modifier that it does not know.
+        form(modifierKey, "delicate, invincible, bulldozer, suddenshower, sparks or wallride, or nothing", modifier),
+    };
+    // The first criterion is needed, and the others may be left empty.
+    all.push_back(form(keys::momentCriteria(1).name, criterionTakes, criterion, Needed));
+    for (int number = 2; number <= mostGoals; ++number) {
+        all.push_back(form(keys::momentCriteria(number).name,
+                           "a criterion and its value, such as FinishPositionLowerThan,1, or nothing",
+                           criterionOrNothing, Optional));
+    }
+    return all;
 }
 
-// The moment's values that only make sense together, those of them that can be used.
+// The moment's values that the others are judged with, those of them that can be used.
 struct MomentParts {
-    std::optional<PaintId> car;
-    std::optional<std::string> carset;  // empty when the field is of the player's carset
+    std::optional<std::string> carset;  // none when the field is of the player's carset
     std::optional<int> aiLevel;
     std::optional<int> track;
-    std::optional<int> lap;
 };
 
 MomentParts readParts(const DriverNames& cars, const TitleValues& values) {
@@ -178,34 +188,89 @@ MomentParts readParts(const DriverNames& cars, const TitleValues& values) {
         const std::optional<std::string> value = values(key);
         return value ? reader(*value) : std::nullopt;
     };
-    parts.car = read(carKey, [&](std::string_view text) { return readLivery(cars, text); });
-    if (const std::optional<std::string> series = values(seriesKey); series && !carset(cars, *series)) {
-        parts.carset = *series;
-    }
-    parts.aiLevel = read(aiLevelKey, readAILevel);
-    parts.track = read(trackKey, readCircuitId);
-    parts.lap = read(lapKey, readStartingLap);
+    const std::optional<std::string> series = values(keys::momentSeries.name);
+    if (series && !series->empty() && !carset(cars, *series)) parts.carset = *series;
+    parts.aiLevel = read(keys::momentAILevel.name, readAILevel);
+    parts.track = read(keys::momentTrack.name, readCircuitId);
     return parts;
 }
 
-// What is wrong with the values that go with `key` together, or nothing.
-Verdict pairing(const DriverNames& cars, std::string_view key, const TitleValues& values) {
-    const MomentParts parts = readParts(cars, values);
-    if (key == carKey || key == seriesKey) {
-        // The race gives the player the livery's number in the field's carset.
-        if (!parts.car || !parts.carset || parts.carset->empty()) return std::nullopt;
-        const int number = parts.car->car.number;
-        if (cars.getName({*parts.carset, number})) return std::nullopt;
-        return fmt::format("{} {} has no car {} for {} {}", seriesKey, *parts.carset, number, carKey, *values(carKey));
+// The race gives the player the livery's number in the field's carset, and the field the cars that its grid order or
+// its criteria name by number.
+Verdict carsInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value,
+                     const std::vector<int>& numbers) {
+    if (!parts.carset) return std::nullopt;
+    const auto lacking = std::ranges::find_if(numbers, [&](int number) {
+        return !cars.getName({*parts.carset, number}).has_value();
+    });
+    if (lacking == numbers.end()) return std::nullopt;
+    return fmt::format("{} {} has no car {} for {} {}", keys::momentSeries.name, *parts.carset, *lacking, key, value);
+}
+
+Verdict carInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value) {
+    const std::optional<PaintId> car = readLivery(cars, value);
+    return car ? carsInSeries(cars, parts, key, value, {car->car.number}) : std::nullopt;
+}
+
+Verdict gridInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value) {
+    if (!isGridOrder(value)) return std::nullopt;
+    std::vector<int> numbers;
+    for (const GridOrderEntry& entry : parseGridOrder(value)) {
+        if (entry.carNum) numbers.push_back(*entry.carNum);
     }
-    if (key == aiLevelKey || key == trackKey || key == lapKey) {
-        if (!parts.aiLevel || !parts.track || !parts.lap) return std::nullopt;
-        const int lastLap = eventLastLap(*parts.track, *parts.aiLevel);
-        if (leavesALap(*parts.lap, lastLap)) return std::nullopt;
-        return fmt::format("the race at {} {} with {} {} runs {} laps, so {} {} leaves none to race", trackKey,
-                           *parts.track, aiLevelKey, *parts.aiLevel, lastLap, lapKey, *parts.lap);
+    return carsInSeries(cars, parts, key, value, numbers);
+}
+
+Verdict criterionCarInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key,
+                             std::string_view value) {
+    const std::optional<Goal> goal = parseGoal(value);
+    const std::optional<int> car = goal && !goalFault(*goal) ? goalCar(*goal) : std::nullopt;
+    return car ? carsInSeries(cars, parts, key, value, {*car}) : std::nullopt;
+}
+
+// A race starts on the lap before its starting lap.
+Verdict lapInRace(const DriverNames& /*cars*/, const MomentParts& parts, std::string_view key, std::string_view value) {
+    const std::optional<int> lap = readStartingLap(value);
+    if (!lap || !parts.aiLevel || !parts.track) return std::nullopt;
+    const int lastLap = eventLastLap(*parts.track, *parts.aiLevel);
+    if (leavesALap(*lap, lastLap)) return std::nullopt;
+    return fmt::format("the race at {} {} with {} {} runs {} laps, so {} {} leaves none to race",
+                       keys::momentTrack.name, *parts.track, keys::momentAILevel.name, *parts.aiLevel, lastLap, key,
+                       *lap);
+}
+
+// Values of the live moment that only make sense together: `value` fits `with`, or it does not go with them and
+// takes the blame, as the one of them that is chosen to suit the others.
+struct Fit {
+    std::string value;
+    std::vector<std::string_view> with;
+    // Judges only values that have their form.
+    Verdict (*judge)(const DriverNames& cars, const MomentParts& with, std::string_view key, std::string_view value);
+};
+
+std::vector<Fit> fits() {
+    std::vector<Fit> all = {
+        {std::string(keys::momentCar.name), {keys::momentSeries.name}, carInSeries},
+        {std::string(gridOrderKey), {keys::momentSeries.name}, gridInSeries},
+        {std::string(keys::momentLap.name), {keys::momentTrack.name, keys::momentAILevel.name}, lapInRace},
+    };
+    for (int number = 1; number <= mostGoals; ++number) {
+        all.push_back({keys::momentCriteria(number).name, {keys::momentSeries.name}, criterionCarInSeries});
     }
-    return std::nullopt;
+    return all;
+}
+
+std::optional<std::string> formFault(const DriverNames& cars, const Form& form, std::string_view value) {
+    const Verdict verdict = form.judge ? form.judge(cars, value) : std::nullopt;
+    if (!verdict) return std::nullopt;
+    std::string fault = fmt::format("{} takes {}, not \"{}\"", form.key, form.takes, value);
+    if (!verdict->empty()) fault.append(": ").append(*verdict);
+    return fault;
+}
+
+// The value is of the right form, so what the key takes would only mislead.
+std::string misfit(std::string_view key, std::string_view value, const std::string& why) {
+    return fmt::format("{} \"{}\" does not go with the others: {}", key, value, why);
 }
 
 }  // namespace
@@ -242,30 +307,63 @@ std::optional<PaintId> readLivery(const DriverNames& cars, std::string_view text
     return paint && cars.getName(paint->car) ? paint : std::nullopt;
 }
 
-std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_view key, std::string_view value) {
-    const auto form = std::ranges::find(forms, key, &Form::key);
-    if (form == forms.end()) return fmt::format("The game reads no title data {}", key);
-    const Verdict verdict = form->judge ? form->judge(cars, value) : std::nullopt;
-    return verdict ? std::optional(faultOf(*form, value, *verdict)) : std::nullopt;
-}
-
 std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_view key, std::string_view value,
                                            const TitleValues& with) {
-    if (std::optional<std::string> fault = titleValueFault(cars, key, value)) return fault;
+    const std::vector<Form> all = forms();
+    const auto form = std::ranges::find(all, key, &Form::key);
+    if (form == all.end()) return fmt::format("The game reads no title data {}", key);
+    if (std::optional<std::string> fault = formFault(cars, *form, value)) return fault;
+
     const TitleValues together = [&](std::string_view other) {
         return other == key ? std::optional<std::string>(value) : with(other);
     };
-    const Verdict verdict = pairing(cars, key, together);
-    if (!verdict) return std::nullopt;
-    // The value is of the right form, so what the key takes would only mislead.
-    return fmt::format("{} \"{}\" does not go with the others: {}", key, value, *verdict);
+    for (const Fit& fit : fits()) {
+        if (fit.value != key && std::ranges::find(fit.with, key) == fit.with.end()) continue;
+        const std::optional<std::string> judged = together(fit.value);
+        if (!judged) continue;
+        if (const Verdict why = fit.judge(cars, readParts(cars, together), fit.value, *judged)) {
+            return misfit(key, value, *why);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> liveMomentFault(const DriverNames& cars, const TitleValues& moment) {
-    for (const std::string_view key : racedMomentKeys) {
-        if (auto fault = titleValueFault(cars, key, moment(key).value_or(""), moment)) return fault;
+    const auto racedValue = [&](const std::string& key, Raced raced) -> std::optional<std::string> {
+        std::optional<std::string> value = moment(key);
+        if (raced == Raced::Needed) return value.value_or("");
+        return value && !value->empty() ? value : std::nullopt;
+    };
+    const std::vector<Form> all = forms();
+    for (const Form& form : all) {
+        if (form.raced == Raced::No) continue;
+        const std::optional<std::string> value = racedValue(form.key, form.raced);
+        if (!value) continue;
+        if (std::optional<std::string> fault = formFault(cars, form, *value)) return fault;
+    }
+    for (const Fit& fit : fits()) {
+        const auto form = std::ranges::find(all, fit.value, &Form::key);
+        const std::optional<std::string> value = racedValue(fit.value, form->raced);
+        if (!value) continue;
+        if (const Verdict why = fit.judge(cars, readParts(cars, moment), fit.value, *value)) {
+            return misfit(fit.value, *value, *why);
+        }
     }
     return std::nullopt;
+}
+
+std::string_view storedMomentKey(std::string_view published) {
+    if (published == gridOrderKey) return keys::liveMomentCustomField.name;
+    if (published == modifierKey) return keys::liveMomentMods.name;
+    return published;
+}
+
+TitleValues storedMoment(const Settings& settings) {
+    return [&settings](std::string_view key) -> std::optional<std::string> {
+        const Settings::Value* value = settings.find(storedMomentKey(key));
+        const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+        return text ? std::optional(*text) : std::nullopt;
+    };
 }
 
 }  // namespace corvane

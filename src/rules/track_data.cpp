@@ -103,10 +103,6 @@ bool TrackData::loadTrackData(Settings& settings, std::string_view trackCodeName
     return true;
 }
 
-int lapMultipleAt(int aiLevel) {
-    return std::max(aiLevel / 4 + 1, 1);
-}
-
 std::vector<int> parseTrackList(std::string_view trackList) {
     std::vector<int> ids;
     for (const std::string_view entry : split(trackList, ',')) {

@@ -42,9 +42,6 @@ public:
     [[nodiscard]] static bool loadTrackData(Settings& settings, std::string_view trackCodeName);
 };
 
-// Unless the player chooses how long a race is, it runs its circuit's laps this many times.
-int lapMultipleAt(int aiLevel);
-
 // The circuit ids of a track list ("1,2,4") in race order, without the entries that are no raceable circuit.
 // Its size is the length of the season.
 std::vector<int> parseTrackList(std::string_view trackList);

@@ -263,6 +263,34 @@ TEST_F(TitleData, AMomentsValuesAreJudgedTogetherAndTheMenuAndTheEventsAgree) {
     }
 }
 
+TEST_F(TitleData, AGridOrderOrACriterionNamingACarThatTheSeriesLacksIsLeftOut) {
+    const auto announced = [&](const Settings& settings) {
+        EventData events(settings, cars);
+        const bool onMenu = LiveTexts::read(settings, events, true).challenge.starts_with("Live Moments Challenge");
+        EXPECT_EQ(events.findChapter(4, 9).has_value(), onMenu) << "the main menu and the events disagree";
+        return onMenu;
+    };
+    // The moment's field is of cup20, which has cars 24 and 9 but no 23.
+    const struct {
+        std::string key, value;
+        bool fits;
+    } cases[] = {{"MomentCustomField", "23,player", false},           {"MomentCustomField", "player,24,x,9", true},
+                 {"MomentCriteria2", "CarWrecks,23", false},          {"MomentCriteria2", "Top3Finish,24", true},
+                 {"MomentCriteria5", "CarAvoidsWreckAlso,23", false}, {"MomentCriteria2", "WreckTotalCars,23", true}};
+    for (const auto& [key, value, fits] : cases) {
+        SCOPED_TRACE(key + " " + value);
+        Settings read;
+        applyTitleData(read, cars, changed(moment, key, value), "1");
+        EXPECT_EQ(read.get(keys::momentName), "Last Lap") << "the race goes without what it cannot use";
+        EXPECT_EQ(read.find(storedMomentKey(key)) != nullptr, fits);
+        EXPECT_TRUE(announced(read));
+
+        // As a game that took it without its series has stored it.
+        read.setNamed(storedMomentKey(key), value);
+        EXPECT_EQ(announced(read), fits);
+    }
+}
+
 // Any change of the id shows the news, even back to 0.
 TEST_F(TitleData, NewsIsShownOnceForEachId) {
     Settings settings;

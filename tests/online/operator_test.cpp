@@ -121,6 +121,19 @@ TEST(Operator, IsRefusedAMomentValueThatDoesNotSuitTheOthersPublished) {
     EXPECT_EQ(publish({{"MomentLap", "9"}, {"MomentAILevel", "8"}}), std::nullopt);
     EXPECT_THAT(publish({{"MomentAILevel", "5"}}), testing::Optional(testing::HasSubstr("MomentLap 9 leaves none")));
     EXPECT_THAT(publish({{"MomentSeries", "cup24"}}), testing::Optional(testing::HasSubstr("has no car 18")));
+    // The grid order and the criteria name cars of the field by their numbers, as the car does.
+    EXPECT_EQ(publish({{"MomentCustomField", "23,player"}}),
+              R"(MomentCustomField "23,player" does not go with the others: )"
+              "MomentSeries cup20 has no car 23 for MomentCustomField 23,player");
+    for (const std::string criterion : {"CarWrecks,23", "CarAvoidsWreck,23", "Top3Finish,23"}) {
+        EXPECT_THAT(publish({{"MomentCriteria2", criterion}}),
+                    testing::Optional(testing::EndsWith("has no car 23 for MomentCriteria2 " + criterion)));
+    }
+    EXPECT_EQ(publish({{"MomentCustomField", "player,24,x,9"}, {"MomentCriteria2", "Top3Finish,24"}}), std::nullopt);
+    EXPECT_EQ(publish({{"MomentCriteria3", "FinishPositionLowerThan,23"}}), std::nullopt) << "a place, not a car";
+    EXPECT_EQ(publish({{"MomentSeries", "cts25"}}),
+              R"(MomentSeries "cts25" does not go with the others: )"
+              "MomentSeries cts25 has no car 24 for MomentCustomField player,24,x,9");
     EXPECT_THAT(publish({{"MomentTrack", "10"}, {"MomentLap", "8"}, {"MomentCar", "cup20livery99"}}),
                 testing::Optional(testing::StartsWith("MomentCar")))
         << "nothing of a refused command is stored";

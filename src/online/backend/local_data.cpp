@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "online/backend/local_operations.h"
 #include "online/boards.h"
+#include "save/keys/online.h"
 
 namespace corvane::local {
 namespace {
@@ -66,7 +67,7 @@ Json boardOf(const std::vector<BoardEntry>& entries) {
 
 // Each player's best stays on a board for good, so the time trial's board, which ranks laps of the circuit published
 // under this key, starts empty once another circuit is published.
-constexpr std::string_view timeTrialKey = "LiveTimeTrial";
+constexpr std::string_view timeTrialKey = keys::liveTimeTrial.name;
 
 void startTimeTrialAfresh(const Call& call, std::string_view key, const Json& value) {
     if (key != timeTrialKey || !value.is_string() || value.get_ref<const std::string&>().empty()) return;

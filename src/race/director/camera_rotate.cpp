@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "race/race.h"
+#include "rules/race_laps.h"
 #include "save/keys/player.h"
 #include "save/keys/race.h"
 #include "save/keys/race_setup.h"
@@ -52,13 +53,13 @@ CameraRotate::CameraRotate(Race& race)
 
 void CameraRotate::readLaps() {
     Settings& settings = race_.settings;
-    state_.lap = std::max(storedLap(settings, keys::startingLap) - 1, 0);
+    state_.lap = lapBeforeGreenFlag(storedLap(settings, keys::startingLap));
     if (!race_.setup.restart) race_.state.greenFlagLap = state_.lap + 1;
     state_.raceEnd = raceLapsSetting_;
     if (!race_.setup.event) {
         settings.erase(keys::startingLap, keys::customRaceLaps);
-    } else if (const int customLaps = storedLap(settings, keys::customRaceLaps); customLaps > 0) {
-        state_.raceEnd = customLaps - 1;
+    } else {
+        state_.raceEnd = lastLapOf(raceLapsSetting_, storedLap(settings, keys::customRaceLaps));
     }
 }
 
