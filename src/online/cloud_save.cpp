@@ -71,14 +71,14 @@ void mergeBalances(Settings& settings, const Player& cloud) {
 }
 
 // Transfers are made on each device and the cloud keeps only the tokens, so the tokens that it brings are transfers
-// still to be made here, as a level's and a gift's are.
+// still to be made here, as a level's and a gift's are. Those made here stand: while more of them stand than tokens
+// are owned, what is left is below 0, and the tokens brought pay that off first.
 void mergeTransferTokens(Settings& settings, const Player& cloud, int level) {
     const int owned = settings.get(keys::transferTokens);
     raise(settings, keys::transferTokens, cloud.transferTokens);
     raise(settings, keys::transferTokens, GameData::minTransferTokensFromLevel(level));
     const std::int64_t gained = std::int64_t{settings.get(keys::transferTokens)} - owned;
-    if (gained <= 0) return;
-    settings.set(keys::transfersLeft, saturate(std::max<std::int64_t>(settings.get(keys::transfersLeft) + gained, 0)));
+    if (gained > 0) settings.add(keys::transfersLeft, saturate(gained));
 }
 
 void mergePlayer(Settings& settings, const Player& cloud) {

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "catalogue/alt_paints.h"
 #include "catalogue/car_class.h"
 #include "catalogue/driver_names.h"
+#include "engine/core/numbers.h"
 #include "engine/core/text.h"
+#include "rules/game_data.h"
 #include "save/keys/car.h"
 #include "save/keys/player.h"
 #include "save/settings.h"
@@ -15,12 +18,22 @@
 namespace corvane {
 namespace {
 
+int nothing(const Settings& /*settings*/) {
+    return 0;
+}
+
+// A cloud load gives the player at least the tokens of their level, so a gift that took them below would not hold.
+int tokensOfLevel(const Settings& settings) {
+    return GameData::minTransferTokensFromLevel(settings.get(keys::level));
+}
+
 struct AmountGift {
     std::string_view key;
     IntKey balance;
     std::string_view one;
     std::string_view several;
     std::optional<IntKey> alsoLeft = std::nullopt;  // what of the balance is still to be spent
+    int (*least)(const Settings&) = nothing;        // below which a gift takes nothing away
 };
 
 // Transfer tokens given are transfers to be made, as those of a level are.
@@ -30,16 +43,24 @@ constexpr AmountGift amountGifts[] = {
      .balance = keys::transferTokens,
      .one = "Transfer Tokens",
      .several = "Transfer Tokens",
-     .alsoLeft = keys::transfersLeft},
+     .alsoLeft = keys::transfersLeft,
+     .least = tokensOfLevel},
     {.key = vouchersGiftKey,
      .balance = keys::altPaintVouchers,
      .one = "Alt Paint Voucher",
      .several = "Alt Paint Vouchers"},
 };
 
-// The operator may also take away, but never more than the player has.
-void addNoLowerThanNothing(Settings& settings, IntKey key, int amount) {
-    if (settings.add(key, amount) < 0) settings.set(key, 0);
+constexpr std::string_view giftKeys[] = {gearsGiftKey, tokensGiftKey, vouchersGiftKey, carGiftKey, altGiftKey};
+
+// The operator may also take away, but never more than the player has, and never raises a balance that is already
+// lower. Transfers already made stand, so what is left to be spent goes down with the tokens, below 0 if need be, and
+// no later grant of tokens gives a transfer back.
+void grantAmount(Settings& settings, const AmountGift& gift, int amount) {
+    const int before = settings.get(gift.balance);
+    const int floor = std::min(before, gift.least(settings));
+    if (settings.add(gift.balance, amount) < floor) settings.set(gift.balance, floor);
+    if (gift.alsoLeft) settings.add(*gift.alsoLeft, saturate(std::int64_t{settings.get(gift.balance)} - before));
 }
 
 int giftedAmount(std::string_view value) {
@@ -84,6 +105,13 @@ std::optional<std::string> giftFault(std::string_view key, std::string_view valu
                                     : std::optional(takes("a whole number other than 0, such as 25 or -5"));
 }
 
+bool offersGifts(const DataTable& data) {
+    return std::ranges::any_of(giftKeys, [&](std::string_view key) {
+        const std::optional<std::string> value = valueIn(data, key);
+        return value && !giftFault(key, *value);
+    });
+}
+
 std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& cars, const DataTable& data) {
     GrantedGifts granted = {.notice = {.title = "Rewards", .text = "You've received..\n"}};
     const auto offered = [&](std::string_view key) { return valueIn(data, key).value_or(""); };
@@ -95,8 +123,7 @@ std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& ca
     for (const AmountGift& gift : amountGifts) {
         const int amount = giftedAmount(offered(gift.key));
         if (amount == 0) continue;
-        addNoLowerThanNothing(settings, gift.balance, amount);
-        if (gift.alsoLeft) addNoLowerThanNothing(settings, *gift.alsoLeft, amount);
+        grantAmount(settings, gift, amount);
         announce(gift.key, fmt::format("{} {}", amount, amount > 1 ? gift.several : gift.one));
     }
     if (const std::optional<CarId> car = giftedCar(offered(carGiftKey))) {

@@ -33,6 +33,9 @@ struct GrantedGifts {
 // values: `RewardCar takes a car of the game, such as cup2018, not "cup99"`.
 std::optional<std::string> giftFault(std::string_view key, std::string_view value);
 
+// Whether applyGifts would grant anything.
+bool offersGifts(const DataTable& data);
+
 // None when there was nothing to grant.
 std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& cars, const DataTable& data);
 

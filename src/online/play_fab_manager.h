@@ -84,7 +84,8 @@ public:
     // Reads the time trial and the latest version again, and only those, as the sign-in reads them.
     void CheckLiveTimeTrial(OnSuccess onRefreshed);
 
-    // Merges the cloud save into the stored settings, stores "LoadOutput", and uploads the result.
+    // Merges the cloud save into the stored settings, stores "LoadOutput", and uploads the result. While gifts are
+    // being granted, it reads the cloud only once what they changed is there.
     // Sending::NotSignedIn is the call failing at once, which LoginFromPrefs may cure.
     Sending GetSavedPlayerProgress();
 
@@ -119,11 +120,13 @@ private:
     void GetTitleData();
     void OnTitleError(const BackendError& error);
 
-    void autosaveGarageToCloud();
+    // Answers how many requests it sent, each of which runs `onAnswered` when it is answered.
+    int autosaveGarageToCloud(const OnSuccess& onAnswered = {});
 
     void GetPlayerData();
     void OnDataReceived(const DataTable& data);
     void emptyPlayerData(std::string_view key);
+    void giftRequestAnswered();
 
     std::vector<BoardRow> rowsOf(const Board& board, const std::vector<BoardEntry>& entries, bool aroundPlayer) const;
 
@@ -136,7 +139,8 @@ private:
     std::string errorMessageBuffer_;
     bool statusIsFailure_ = false;
     bool needsPassword_ = false;
-    int giftRequestsInFlight_ = 0;
+    int giftRequestsInFlight_ = 0;  // reading, consuming and uploading what they changed
+    bool loadAfterGifts_ = false;
     std::deque<Notice> notices_;
 };
 

@@ -133,6 +133,7 @@ void PlayFabManager::Logout() {
     credentials_.write(passwordEntry, std::nullopt);
     client_->signOut();
     giftRequestsInFlight_ = 0;
+    loadAfterGifts_ = false;
     needsPassword_ = false;
     setStatus("");
 }

@@ -48,6 +48,11 @@ void PlayFabManager::OnTitleError(const BackendError& error) {
 
 Sending PlayFabManager::GetSavedPlayerProgress() {
     if (!checkInternet()) return Sending::Offline;
+    // Read before what a gift changed has reached the cloud, the load would take it back.
+    if (giftRequestsInFlight_ > 0) {
+        loadAfterGifts_ = true;
+        return Sending::Sent;
+    }
     auto OnProgressReceived = [this](const std::optional<DataTable>& data) {
         if (data) mergeCloudSave(settings_, cars_, *data);
         autosaveGarageToCloud();
@@ -55,10 +60,15 @@ Sending PlayFabManager::GetSavedPlayerProgress() {
     return client_->getUserData(OnProgressReceived, onError());
 }
 
-void PlayFabManager::autosaveGarageToCloud() {
-    if (!checkInternet() || !isLoggedIn()) return;
-    const auto upload = [this](std::string_view key, std::string_view record) {
-        if (client_->setUserData(key, record, {}, onError()) != Sending::Sent) logLine("Cannot reach PlayFab");
+int PlayFabManager::autosaveGarageToCloud(const OnSuccess& onAnswered) {
+    if (!checkInternet() || !isLoggedIn()) return 0;
+    int sent = 0;
+    const auto upload = [&](std::string_view key, std::string_view record) {
+        if (client_->setUserData(key, record, onAnswered, onError(onAnswered)) == Sending::Sent) {
+            ++sent;
+        } else {
+            logLine("Cannot reach PlayFab");
+        }
     };
 
     upload(playerRecordKey, JSONifyPlayerProgress(settings_));
@@ -68,30 +78,44 @@ void PlayFabManager::autosaveGarageToCloud() {
         garageValue = saturate(std::int64_t{garageValue} + carsetValue(settings_, cars_, carset));
     }
     settings_.set(keys::garageValue, garageValue);
+    return sent;
 }
 
 void PlayFabManager::GetPlayerData() {
     // A read that overtook the consuming of a gift would grant it a second time.
     if (giftRequestsInFlight_ > 0 || !checkInternet()) return;
+    // It counts as answered once it has sent what it started, so that a load waiting for the gifts waits for that too.
     auto onData = [this](const std::optional<DataTable>& data) {
-        --giftRequestsInFlight_;
         if (data && checkInternet()) OnDataReceived(*data);
+        giftRequestAnswered();
     };
-    if (client_->getUserData(onData, onError([this] { --giftRequestsInFlight_; })) == Sending::Sent) {
+    if (client_->getUserData(onData, onError([this] { giftRequestAnswered(); })) == Sending::Sent) {
         ++giftRequestsInFlight_;
     }
 }
 
+void PlayFabManager::giftRequestAnswered() {
+    if (--giftRequestsInFlight_ > 0 || !loadAfterGifts_) return;
+    loadAfterGifts_ = false;
+    GetSavedPlayerProgress();
+}
+
+// What a gift changes goes to the cloud at once, laid over what the cloud holds as a load lays this device's progress
+// over it. Otherwise the next load would take back what a gift took away: the tokens, of which the cloud still holds
+// more, or Gears brought down to those of a device not yet played on.
 void PlayFabManager::OnDataReceived(const DataTable& data) {
+    if (!offersGifts(data)) return;
+    mergeCloudSave(settings_, cars_, data);
     std::optional<GrantedGifts> granted = applyGifts(settings_, cars_, data);
     if (!granted) return;
     for (const std::string_view key : granted->keys) emptyPlayerData(key);
     notices_.push_back(std::move(granted->notice));
+    giftRequestsInFlight_ += autosaveGarageToCloud([this] { giftRequestAnswered(); });
 }
 
 void PlayFabManager::emptyPlayerData(std::string_view key) {
     if (!checkInternet()) return;
-    const auto answered = [this] { --giftRequestsInFlight_; };
+    const auto answered = [this] { giftRequestAnswered(); };
     if (client_->setUserData(key, noGift, answered, onError(answered)) == Sending::Sent) ++giftRequestsInFlight_;
 }
 

@@ -111,6 +111,53 @@ TEST(CloudSave, TokensGivenOnOneDeviceAreTransfersToMakeOnTheNext) {
     EXPECT_EQ(phone.settings.get(keys::transfersLeft), 3);
 }
 
+TEST(CloudSave, WhatAGiftTakesAwayReachesTheCloudAtOnce) {
+    Server server;
+    Device phone(server.endpoint);
+    phone.settings.set(keys::level, 1);
+    phone.settings.set(keys::gears, 15);
+    phone.settings.set(keys::transferTokens, 3);
+    phone.settings.set(keys::transfersLeft, 2);  // one transfer made here
+    ASSERT_TRUE(phone.registerAs("mira"));
+    phone.sync();
+    Device tablet(server.endpoint);
+    ASSERT_TRUE(tablet.logInAs("mira"));
+    own(tablet.settings, starter, 3, 40);
+    tablet.sync();
+
+    ASSERT_EQ(giveGift(server.folder.path(), "mira", "RewardTokens", "-3"), std::nullopt);
+    ASSERT_EQ(giveGift(server.folder.path(), "mira", "RewardGears", "-5"), std::nullopt);
+    phone.openMainMenu();
+    Device reinstalled(server.endpoint);
+    ASSERT_TRUE(reinstalled.logInAs("mira"));
+    EXPECT_EQ(reinstalled.settings.get(keys::transferTokens), 0);
+    EXPECT_EQ(reinstalled.settings.get(keys::gears), 10) << "a new device takes the cloud's Gears";
+    EXPECT_EQ(classAndParts(reinstalled.settings, starter), std::pair(3, 40)) << "the tablet's car stays in the cloud";
+
+    phone.sync();  // the Gears are those of a device not yet played on, and the cloud has no more
+    EXPECT_EQ(phone.settings.get(keys::gears), 10);
+    EXPECT_EQ(phone.settings.get(keys::transferTokens), 0);
+    EXPECT_EQ(phone.settings.get(keys::transfersLeft), -1) << "the transfer made still stands";
+}
+
+TEST(CloudSave, ALoadReadBeforeAGiftWasGrantedDoesNotTakeItBack) {
+    Server server;
+    Device phone(server.endpoint);
+    phone.settings.set(keys::level, 1);
+    phone.settings.set(keys::transferTokens, 3);
+    phone.settings.set(keys::transfersLeft, 3);
+    ASSERT_TRUE(phone.registerAs("mira"));
+    phone.sync();
+    ASSERT_EQ(giveGift(server.folder.path(), "mira", "RewardTokens", "-3"), std::nullopt);
+
+    phone.online.LoginFromPrefs();
+    phone.step();  // signed in, and reading the gifts
+    phone.sync();  // as the garage does when it opens straight away
+    EXPECT_EQ(phone.settings.get(keys::transferTokens), 0);
+    phone.sync();
+    EXPECT_EQ(phone.settings.get(keys::transferTokens), 0);
+}
+
 class Merge : public testing::Test {
 protected:
     void merge(const DataTable& data) { mergeCloudSave(settings, cars, data); }
@@ -195,7 +242,7 @@ TEST_F(Merge, TokensTheCloudBringsAreTransfersLeftToMake) {
         {5, 1, {.playerLevel = 1, .transferTokens = 3}, 5, 1},
         {1, 1, {.playerLevel = 20, .transferTokens = 0}, level20, level20},
         {1, 1, {.playerLevel = 20}, level20, level20},
-        {1, -3, {.playerLevel = 1, .transferTokens = 2}, 2, 0},
+        {1, -3, {.playerLevel = 1, .transferTokens = 2}, 2, -2},
         {2, -3, {.playerLevel = 1, .transferTokens = 2}, 2, -3},
     };
     for (const auto& [tokens, left, cloud, mergedTokens, mergedLeft] : cases) {

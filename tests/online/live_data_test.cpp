@@ -6,9 +6,11 @@
 #include "catalogue/alt_paints.h"
 #include "device.h"
 #include "menus/main_menu/live_texts.h"
+#include "online/cloud_save.h"
 #include "online/gifts.h"
 #include "online/title_data.h"
 #include "rules/event_data.h"
+#include "rules/game_data.h"
 #include "save/keys/car.h"
 #include "save/keys/online.h"
 #include "save/keys/player.h"
@@ -149,13 +151,27 @@ TEST_F(LiveData, MalformedGiftsAreSkippedOneByOne) {
     EXPECT_EQ(settings.get(keys::gears), 10);
 }
 
-TEST_F(LiveData, ANegativeGiftTakesNoMoreThanThePlayerHas) {
-    settings.set(keys::transferTokens, 8);
-    settings.set(keys::transfersLeft, 2);
-    applyGifts(settings, device.cars, {{"RewardGears", "-50"}, {"RewardTokens", "-5"}});
-    EXPECT_EQ(settings.get(keys::gears), 0);
-    EXPECT_EQ(settings.get(keys::transferTokens), 3);
-    EXPECT_EQ(settings.get(keys::transfersLeft), 0);
+TEST_F(LiveData, ANegativeGiftTakesNoMoreThanThePlayerHasAndLeavesTheTransfersMade) {
+    const int level20 = GameData::minTransferTokensFromLevel(20);
+    const struct {
+        int level, tokens, left, taken;
+        int keptTokens, keptLeft;
+    } cases[] = {
+        {1, 8, 2, 5, 3, -3},  // six transfers stand on three tokens
+        {1, 4, 3, 10, 0, -1},
+        {1, 4, 4, 10, 0, 0},
+        {20, level20 + 2, 1, 5, level20, -1},  // a load would give the level's tokens back
+    };
+    for (const auto& [level, tokens, left, taken, keptTokens, keptLeft] : cases) {
+        settings.set(keys::level, level);
+        settings.set(keys::transferTokens, tokens);
+        settings.set(keys::transfersLeft, left);
+        applyGifts(settings, device.cars, {{"RewardGears", "-50"}, {"RewardTokens", std::to_string(-taken)}});
+        mergeCloudSave(settings, device.cars, {{"AutosavePlayerProgress", JSONifyPlayerProgress(settings)}});
+        EXPECT_EQ(settings.get(keys::gears), 0);
+        EXPECT_EQ(settings.get(keys::transferTokens), keptTokens) << level << " " << tokens << " " << taken;
+        EXPECT_EQ(settings.get(keys::transfersLeft), keptLeft) << level << " " << tokens << " " << taken;
+    }
 }
 
 // The cars by which a live moment is read.

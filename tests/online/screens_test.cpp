@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "online/backend/local_backend.h"
+#include "rules/game_data.h"
 #include "save/keys/car.h"
 #include "save/keys/online.h"
 #include "save/keys/player.h"
@@ -123,6 +124,46 @@ TEST_F(OnlineScreens, GiftedTransferTokensAreTransfersToBeMade) {
         EXPECT_EQ(settings().get(keys::customNumber(car)), number);
     }
     EXPECT_TRUE(shows("2/3 Used Transfers"));
+}
+
+TEST_F(OnlineScreens, TokensTakenAwayStayTakenAwayAndTheTransfersMadeStand) {
+    registerAs("mira");
+    giveGift(backendFolder(), "mira", "RewardTokens", "3");
+    game->open(scenes::mainMenu);
+    dismissAlert();
+    const CarId car{"cup26", 8};
+    settings().set(keys::carUnlocked(car), 1);
+    settings().set(keys::carClass(car), 4);
+    const auto transferTo = [&](int number) {
+        game->open(scenes::garage);
+        game->tap("Car8");
+        game->tap("Number");
+        game->tap("setNumberOption", fmt::format("Option{}", number));
+        game->tap("confirmTransfer");
+    };
+    transferTo(107);
+    EXPECT_TRUE(shows("1/4 Used Transfers"));
+
+    giveGift(backendFolder(), "mira", "RewardTokens", "-4");
+    game->open(scenes::mainMenu);
+    EXPECT_TRUE(shows("You've received..\n-4 Transfer Tokens!\n", "AlertPopup"));
+    dismissAlert();
+    for (int visit = 0; visit < 2; ++visit) {  // the second shows what the first one's cloud load left
+        game->open(scenes::garage);
+        EXPECT_TRUE(shows("1/0 Used Transfers")) << visit;
+    }
+    transferTo(108);
+    EXPECT_TRUE(shows("No Transfers Remaining", "AlertPopup"));
+    EXPECT_EQ(settings().get(keys::customNumber(car)), 107);
+
+    settings().set(keys::level, 4);
+    settings().set(keys::exp, GameData::levelExp(4) + 1);
+    game->open(scenes::mainMenu);
+    EXPECT_TRUE(mentions("have been rewarded 1 Transfer Token", "AlertPopup"));
+    for (int visit = 0; visit < 2; ++visit) {
+        game->open(scenes::garage);
+        EXPECT_TRUE(shows("1/1 Used Transfers")) << "the level's token pays for the transfer that stands";
+    }
 }
 
 TEST_F(OnlineScreens, TheMainMenuSignsInOnEachVisitButOnlyWhileLoggedInAndOnline) {

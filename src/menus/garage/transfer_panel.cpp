@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "catalogue/driver_names.h"
 #include "engine/core/text.h"
 #include "save/keys/player.h"
@@ -130,10 +133,11 @@ Node<Label> currentOptionLabel(const DriverNames& cars, const CarId& car, Transf
         .name(fmt::format("{}Name", transferWord(kind)));
 }
 
+// Transfers made stand when tokens are taken away, so more of them may be used than are owned.
 std::string usedTransfersText(const Settings& settings) {
     const int owned = std::max(settings.get(keys::transferTokens), 0);
-    const int left = std::clamp(settings.get(keys::transfersLeft), 0, owned);
-    return fmt::format("{}/{} Used Transfers", owned - left, owned);
+    const std::int64_t used = std::int64_t{owned} - std::min(settings.get(keys::transfersLeft), owned);
+    return fmt::format("{}/{} Used Transfers", used, owned);
 }
 
 Node<Widget> transferPanel(const DriverNames& cars, const CarId& car, TransferKind kind, AlertManager& alerts,
