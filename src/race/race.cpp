@@ -30,6 +30,7 @@ RaceState& renewed(RaceState& state, const RaceSetup& setup, const Settings& set
              .fieldCarset = setup.fieldCarset,
              .player = {.overspeed = setup.restart ? state.player.overspeed : 0},
              .order = {.position = state.order.position},
+             .goals = setup.restart ? std::move(state.goals) : std::vector<Goal>{},
              .scheduledLaps = setup.restart ? state.scheduledLaps : settings.get(keys::raceLaps),
              .greenFlagLap = setup.restart ? state.greenFlagLap : 1};
     return state;
@@ -45,7 +46,7 @@ Race::Race(const RaceServices& services, std::uint64_t seed)
       state(renewed(services.state, setup, settings)),
       random(seed),
       director(*this),
-      judge(*this),
+      judge(*this, services.events),
       ticker(*this) {
     settings.set(keys::raceAILevel, setup.aiLevel);
     if (setup.playerCarKnown) settings.set(keys::carNumber, setup.playerCarNum);

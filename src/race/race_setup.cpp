@@ -30,8 +30,8 @@ void readAILevels(const RaceServices& services, RaceSetup& setup) {
     const int subseries = settings.get(keys::currentSubseries);
     const std::string series = settings.get(keys::currentModSeries) + std::to_string(menu) + std::to_string(subseries);
 
-    const int listed =
-        setup.event ? services.events.offlineAILevel(menu, subseries) : SeriesData::offlineAILevel(menu, subseries);
+    // An event's chapter is read once, as it is set up: the backend may withdraw a live moment while it is raced.
+    const int listed = setup.event ? settings.get(keys::aiDifficulty) : SeriesData::offlineAILevel(menu, subseries);
     int gridLevel = listed;
     int level = listed;
     if (!setup.event && settings.has(keys::customDifficulty(series))) {

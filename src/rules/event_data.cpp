@@ -5,11 +5,14 @@
 #include "catalogue/driver_names.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "rules/challenge_criteria.h"
 #include "rules/prize_pools.h"
+#include "rules/race_type.h"
 #include "rules/series_index.h"
 #include "rules/title_values.h"
 #include "rules/track_data.h"
 #include "save/keys/online.h"
+#include "save/keys/race_setup.h"
 #include "save/settings.h"
 
 namespace corvane {
@@ -49,7 +52,6 @@ bool WeeklyEvent::isCoveredIn(int gameWeek) const {
 }
 
 std::vector<WeeklyEvent> EventData::loadEvents() {
-    takeUpPublished();
     if (settings_.get(keys::momentName).empty()) logLine("No Live Moment Currently");
 
     std::vector<WeeklyEvent> listed;
@@ -60,24 +62,22 @@ std::vector<WeeklyEvent> EventData::loadEvents() {
 }
 
 const WeeklyEvent* EventData::findEvent(int event) {
-    takeUpPublished();
     const WeeklyEvent* found = findBuiltInEvent(event);
     return found && isListed(*found) ? found : nullptr;
 }
 
 std::vector<Chapter> EventData::chapters(int event) {
-    takeUpPublished();
     const WeeklyEvent* found = findBuiltInEvent(event);
     if (!found) return {};
 
     std::vector<Chapter> all(found->builtInChapters.begin(), found->builtInChapters.end());
-    if (liveMoment_ && event == SeriesIndex::liveMoment().menu) all.push_back(*liveMoment_);
+    if (event != SeriesIndex::liveMoment().menu) return all;
+    if (std::optional<Chapter> moment = readLiveMoment()) all.push_back(*moment);
     return all;
 }
 
 bool EventData::hasLiveMoment() {
-    takeUpPublished();
-    return !settings_.get(keys::momentName).empty() && liveMoment_;
+    return findChapter(SeriesIndex::liveMoment().menu, SeriesIndex::liveMoment().subseries).has_value();
 }
 
 std::optional<Chapter> EventData::findChapter(int event, int chapter) {
@@ -86,24 +86,29 @@ std::optional<Chapter> EventData::findChapter(int event, int chapter) {
     return found == all.end() ? std::nullopt : std::optional(*found);
 }
 
-int EventData::offlineAILevel(int event, int chapter) {
-    return findChapter(event, chapter).value_or(Chapter{}).aiLevel;
+std::optional<Chapter> EventData::findOffered(int event, int chapter, std::string_view title) {
+    std::optional<Chapter> found = findEvent(event) ? findChapter(event, chapter) : std::nullopt;
+    return found && found->title == title ? found : std::nullopt;
+}
+
+bool EventData::offersSetUpRace() {
+    const std::string moment = settings_.get(keys::raceMoment);
+    if (settings_.has(keys::raceMoment) && momentGoals(moment, settings_).empty()) return false;
+    const std::optional<SeriesIndex> series = SeriesIndex::current(settings_);
+    if (readRaceType(settings_) != RaceType::Event || !series || series->kind != SeriesIndex::Kind::Event) return true;
+    return findOffered(series->menu, series->subseries, settings_.get(keys::currentSeriesName)).has_value();
 }
 
 std::vector<CarId> EventData::ListRewards(const DriverNames& cars, std::string_view category) {
     return prizePool(cars, category, PoolUse::EventPreview);
 }
 
-void EventData::takeUpPublished() {
-    if (settings_.get(keys::specialEvent) == specialEventCode) specialEventOn_ = true;
-    if (!settings_.get(keys::momentName).empty()) liveMoment_ = readLiveMoment();
-}
-
 bool EventData::isListed(const WeeklyEvent& event) const {
-    return event.number != specialEventNumber || specialEventOn_;
+    return event.number != specialEventNumber || settings_.get(keys::specialEvent) == specialEventCode;
 }
 
 std::optional<Chapter> EventData::readLiveMoment() {
+    if (settings_.get(keys::momentName).empty()) return std::nullopt;
     if (liveMomentFault(cars_, storedMoment(settings_))) return std::nullopt;
     const auto aiLevel = readAILevel(settings_.get(keys::momentAILevel));
     const auto lap = readStartingLap(settings_.get(keys::momentLap));

@@ -80,8 +80,9 @@ struct WeeklyEvent {
 
 // The weekly events. Game owns this, and every text it answers stays valid for as long.
 //
-// The special event and the live moment are published by the backend, so each lookup takes up what is stored now.
-// Once seen they stay for the rest of the run even when withdrawn, as a race may be under way in them.
+// The special event and the live moment are published by the backend, so each lookup takes up what is stored now: one
+// that is withdrawn is gone at once, as it is from a game started afresh. A race under way in it goes by what it was
+// set up with.
 class EventData {
 public:
     // Both must outlive this.
@@ -102,22 +103,23 @@ public:
     std::optional<Chapter> findChapter(int event, int chapter);
     // Whether a live moment is stored now that its chapter lists.
     bool hasLiveMoment();
-    // 0 when there is no such chapter.
-    int offlineAILevel(int event, int chapter);
+    // The chapter as it is listed now, if its event is listed and it still has that title: a moment published in place
+    // of another is another race.
+    std::optional<Chapter> findOffered(int event, int chapter, std::string_view title);
+    // Whether the race set up in the settings may start now: a challenge needs a goal to meet, and an event's race its
+    // chapter offered under the title that it was set up with. Any other race may.
+    bool offersSetUpRace();
 
     // The cars to show as the possible rewards of a prize category.
     static std::vector<CarId> ListRewards(const DriverNames& cars, std::string_view category);
 
 private:
-    void takeUpPublished();
     bool isListed(const WeeklyEvent& event) const;
     std::optional<Chapter> readLiveMoment();
     std::string_view keep(std::string text);
 
     const Settings& settings_;
     const DriverNames& cars_;
-    bool specialEventOn_ = false;
-    std::optional<Chapter> liveMoment_;
     std::set<std::string, std::less<>> keptTexts_;
 };
 

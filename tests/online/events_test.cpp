@@ -1,7 +1,12 @@
 #include <fmt/core.h>
 
+#include "backend/operator.h"
 #include "catalogue/driver_names.h"
+#include "device.h"
 #include "engine/core/text.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "online/backend/local_backend.h"
 #include "rules/car_progress.h"
 #include "rules/event_data.h"
 #include "rules/series_index.h"
@@ -203,6 +208,181 @@ TEST_F(Events, AMomentThatStartsLateInItsRaceIsToldByTheLapsItRanAndItsRetiredCa
     game->tap("Results");
     EXPECT_TRUE(shows("10 Laps"));
     EXPECT_TRUE(shows("+9 LAPS", "resultsFrame")) << "retired on lap 151 of 160";
+}
+
+// The operator publishes to the game's own backend, and the main menu reads it on each visit while signed in.
+class LiveEvents : public Events {
+protected:
+    LiveEvents() {
+        game->open(scenes::registration);
+        game->type("usernameInput", "mira");
+        game->type("emailInput", test::emailOf("mira"));
+        game->type("passwordInput", test::password);
+        game->tap("RegisterButton");
+        publish({{"MomentName", "Last Gasp"},
+                 {"MomentVisibility", "Public"},
+                 {"MomentDescription", "Hold on."},
+                 {"MomentImage", "cup24livery9"},
+                 {"MomentAILevel", "3"},
+                 {"MomentSeries", "cup24"},
+                 {"MomentCar", "cup24livery9"},
+                 {"MomentTrack", "1"},
+                 {"MomentLap", "3"},
+                 {"MomentCriteria1", "FinishPositionLowerThan,1"},
+                 {"SpecialEvent", std::string(specialEventCode)}});
+        settings().set(keys::wreckFreq, 1);
+    }
+
+    void publish(const std::vector<TitleEntry>& entries) const {
+        ASSERT_EQ(setTitleData(backendFolderIn(folder.path()), entries), std::nullopt);
+    }
+
+    void visitMainMenu() {
+        game->open(scenes::mainMenu);
+        dismissAlert();
+        game->wait(1.1);
+    }
+
+    std::string challengeLabel() const {
+        const std::vector<std::string> texts = game->texts("LiveChallenge");
+        return texts.empty() ? "" : texts.back();
+    }
+
+    // As an answer to the sign-in that the main menu began, arriving on another screen.
+    void signInAgain() const {
+        game->game().services().online.LoginFromPrefs();
+        game->settle();
+    }
+
+    bool listsMoment() {
+        openEvents(1);
+        game->tap("Event4");
+        return offers("Chapter9");
+    }
+};
+
+const std::vector<TitleEntry> momentWithdrawals[] = {
+    {{"MomentVisibility", "Private"}},
+    {{"MomentName", ""}},
+    {{"MomentName", std::nullopt}},
+};
+const std::vector<TitleEntry> specialEventWithdrawals[] = {
+    {{"SpecialEvent", std::nullopt}},
+    {{"SpecialEvent", ""}},
+};
+
+TEST_F(LiveEvents, AChallengeTakenBackLeavesTheEventsAsItLeavesTheMainMenu) {
+    for (const std::vector<TitleEntry>& withdrawal : momentWithdrawals) {
+        SCOPED_TRACE(withdrawal.front().key + " " + withdrawal.front().value.value_or("withdrawn"));
+        publish({{"MomentName", "Last Gasp"}, {"MomentVisibility", "Public"}});
+        visitMainMenu();
+        EXPECT_EQ(challengeLabel(), "Live Moments Challenge\nLast Gasp");
+        EXPECT_TRUE(listsMoment());
+
+        publish(withdrawal);
+        visitMainMenu();
+        EXPECT_EQ(challengeLabel(), "Special Event\nThe Championship Race");
+        EXPECT_FALSE(listsMoment());
+        game->tap("Back");
+        EXPECT_TRUE(offers("Event9"));
+    }
+    for (const std::vector<TitleEntry>& withdrawal : specialEventWithdrawals) {
+        publish({{"SpecialEvent", std::string(specialEventCode)}});
+        visitMainMenu();
+        openEvents(1);
+        EXPECT_TRUE(offers("Event9"));
+
+        publish(withdrawal);
+        visitMainMenu();
+        EXPECT_EQ(challengeLabel(), "");
+        openEvents(1);
+        EXPECT_FALSE(offers("Event9")) << withdrawal.front().value.value_or("withdrawn");
+    }
+}
+
+TEST_F(LiveEvents, ATileDrawnBeforeItsChallengeChangedStartsItAsItIsNowAndNotOnceItIsTakenBack) {
+    visitMainMenu();
+    EXPECT_TRUE(listsMoment());
+    publish({{"MomentLap", "2"}});
+    signInAgain();
+    game->tap("Chapter9");
+    ASSERT_TRUE(game->inRace());
+    EXPECT_EQ(settings().get(keys::startingLap), 2);
+
+    visitMainMenu();
+    EXPECT_TRUE(listsMoment());
+    publish({{"MomentVisibility", "Private"}});
+    signInAgain();
+    game->tap("Chapter9");
+    EXPECT_EQ(game->scene(), scenes::events);
+    EXPECT_TRUE(shows("Last Gasp is no longer running.", "AlertPopup"));
+    dismissAlert();
+    EXPECT_FALSE(offers("Chapter9"));
+    EXPECT_TRUE(offers("Chapter1"));
+
+    game->tap("Back");
+    publish({{"SpecialEvent", std::nullopt}});
+    signInAgain();
+    game->tap("Event9");
+    EXPECT_TRUE(shows("The Championship Race is no longer running.", "AlertPopup"));
+    dismissAlert();
+    EXPECT_FALSE(offers("Event9"));
+    EXPECT_TRUE(offers("Event4"));
+}
+
+// What an earlier visit set up stays stored until the main menu, and leads no further once the event is gone.
+TEST_F(LiveEvents, TheTrackSelectionStartsNoRaceOfAnEventTakenBack) {
+    const struct {
+        const char* event;
+        const char* chapter;
+        std::vector<TitleEntry> withdrawal;
+    } cases[] = {{"Event4", "Chapter9", momentWithdrawals[0]}, {"Event9", "Chapter0", specialEventWithdrawals[0]}};
+    for (const auto& [event, chapter, withdrawal] : cases) {
+        publish({{"MomentVisibility", "Public"}, {"SpecialEvent", std::string(specialEventCode)}});
+        visitMainMenu();
+        openEvents(1);
+        game->tap(event);
+        game->tap(chapter);
+        ASSERT_TRUE(game->inRace()) << event;
+        publish(withdrawal);
+        signInAgain();
+
+        game->open(scenes::trackSelect);
+        EXPECT_FALSE(game->inRace()) << event;
+        EXPECT_TRUE(shows("This event is no longer running.")) << event;
+        game->tap("Back");
+        EXPECT_EQ(game->scene(), scenes::events);
+    }
+}
+
+// The player began it while it was live, so it is theirs to finish; another try would be a new start.
+TEST_F(LiveEvents, ARaceUnderWayWhenItsChallengeIsTakenBackIsJudgedAsItBeganButNotTriedAgain) {
+    visitMainMenu();
+    EXPECT_TRUE(listsMoment());
+    game->tap("Chapter9");
+    ASSERT_TRUE(game->inRace());
+    publish({{"MomentVisibility", "Private"}});
+    signInAgain();
+    ASSERT_FALSE(settings().has(keys::momentCriteria(1)));
+
+    runToGreenFlag();
+    race().field[1].blownEngine = true;
+    race().director.cautionOut = true;
+    ASSERT_EQ(drive(playtest::Style::Idle).status, RaceStatus::Caution);
+    game->tap("CautionRestart");
+    ASSERT_TRUE(game->inRace());
+    EXPECT_TRUE(shows("Win The Race", "ChallengesContainer"));
+    EXPECT_EQ(settings().get(keys::raceAILevel), 3);
+
+    EXPECT_EQ(driveToEnd(playtest::Style::Idle).status, RaceStatus::Lost);
+    EXPECT_FALSE(settings().has(keys::momentComplete));
+    game->tap("retryChallenge");
+    ASSERT_TRUE(game->inRace());
+    EXPECT_TRUE(shows("Challenge Ended"));
+    EXPECT_TRUE(shows("This challenge is no longer running."));
+    EXPECT_FALSE(offers("retryChallenge"));
+    game->tap("quitChallenge");
+    EXPECT_EQ(game->scene(), scenes::mainMenu);
 }
 
 TEST_F(Events, EachChallengeTileLeadsToItsMoment) {

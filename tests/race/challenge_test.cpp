@@ -4,6 +4,8 @@
 
 #include "engine/resources.h"
 #include "race_fixture.h"
+#include "rules/race_type.h"
+#include "rules/series_index.h"
 
 namespace corvane::test {
 namespace {
@@ -62,6 +64,38 @@ TEST_F(ChallengeTest, TheLiveMomentSkipsMalformedAndRepeatedEntries) {
                "5,x,player");
     start();
     EXPECT_THAT(labels(), ElementsAre("Win The Race", "Take The Lead In Final Turn", "Fly"));
+}
+
+// Its race may be loaded after the backend has withdrawn the moment, which deletes its goals, or after a main menu
+// that has read it gone, which may leave them.
+TEST_F(ChallengeTest, AChallengeWithNothingToRaceForEndsLostBeforeItBegins) {
+    const auto asTheLiveChapter = [&] {
+        storeRaceType(settings, RaceType::Event);
+        SeriesIndex::liveMoment().makeCurrent(settings);
+    };
+    const struct {
+        const char* moment;
+        std::vector<const char*> criteria;
+        std::function<void()> setUp;
+    } cases[] = {
+        {"LiveMoment", {}, [] {}},
+        {"NoSuchMoment", {}, [] {}},
+        {"LiveMoment", {"CrossTheLine,Yes"}, asTheLiveChapter},
+    };
+    for (const auto& [moment, criteria, setUp] : cases) {
+        SCOPED_TRACE(testing::Message() << moment << " with " << criteria.size() << " criteria");
+        chooseLive({}, "player");
+        for (int number = 0; const char* criterion : criteria) settings.set(keys::momentCriteria(++number), criterion);
+        settings.set(keys::raceMoment, moment);
+        setUp();
+        start();
+        EXPECT_EQ(state.status(), RaceStatus::Lost);
+        EXPECT_TRUE(state.challenge->withdrawn);
+        EXPECT_THAT(labels(), testing::IsEmpty());
+        run(100);
+        EXPECT_EQ(state.steps, 0);
+        EXPECT_FALSE(settings.has(keys::momentComplete));
+    }
 }
 
 TEST_F(ChallengeTest, TheFinishIsJudgedByEachKindOfGoal) {

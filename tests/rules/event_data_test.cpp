@@ -1,7 +1,10 @@
 #include "rules/event_data.h"
 
+#include "rules/race_type.h"
+#include "rules/series_index.h"
 #include "rules_fixture.h"
 #include "save/keys/online.h"
+#include "save/keys/race_setup.h"
 
 namespace corvane {
 namespace {
@@ -21,16 +24,19 @@ protected:
     EventData events{settings, cars};
 };
 
-TEST_F(Events, TheSpecialEventIsListedOnceItsCodeIsStored) {
+TEST_F(Events, TheSpecialEventIsListedForAsLongAsItsCodeIsStored) {
     settings.set(keys::specialEvent, "CUP24FINAL4");
     EXPECT_EQ(events.loadEvents().size(), 6);
     EXPECT_EQ(events.findEvent(specialEventNumber), nullptr);
-    EXPECT_EQ(events.offlineAILevel(specialEventNumber, 3), 12);
 
-    settings.set(keys::specialEvent, "cup24Final4");
-    ASSERT_NE(events.findEvent(specialEventNumber), nullptr);
-    settings.set(keys::specialEvent, "");
-    EXPECT_EQ(events.loadEvents().back().name, "The Championship Race");
+    for (const char* withdrawn : {"", "cup24Final5", "CUP24FINAL4"}) {
+        settings.set(keys::specialEvent, "cup24Final4");
+        ASSERT_NE(events.findEvent(specialEventNumber), nullptr);
+        EXPECT_EQ(events.loadEvents().back().name, "The Championship Race");
+        settings.set(keys::specialEvent, withdrawn);
+        EXPECT_EQ(events.findEvent(specialEventNumber), nullptr) << withdrawn;
+        EXPECT_EQ(events.loadEvents().size(), 6) << withdrawn;
+    }
 }
 
 TEST(EventWeeks, AWeekIsFoundInTheDigitsOfTheGameWeek) {
@@ -64,22 +70,67 @@ TEST(EventWeeks, AWeekIsFoundInTheDigitsOfTheGameWeek) {
     }
 }
 
-TEST_F(Events, TheLiveMomentIsThereFromTheFirstLookupAndOutlastsItsWithdrawal) {
+// As the backend leaves the values when the moment is made private, when its name is emptied and when it goes.
+TEST_F(Events, TheLiveMomentIsListedForAsLongAsItIsPublishedAndItsTextsOutlastIt) {
+    const std::function<void()> withdrawals[] = {
+        [&] {
+            settings.set(keys::momentName, "");
+            settings.erase(keys::momentAILevel, keys::momentLap, keys::momentTrack, keys::momentSeries, keys::momentCar,
+                           keys::momentCriteria(1));
+        },
+        [&] { settings.set(keys::momentName, ""); },
+        [&] { settings.erase(keys::momentName); },
+    };
     EXPECT_EQ(events.chapters(4).size(), 3);
+    for (const auto& withdraw : withdrawals) {
+        publishMoment();
+        const Chapter moment = events.findChapter(4, 9).value();
+        EXPECT_EQ(moment.startingLap, 7);
+        EXPECT_EQ(moment.playerCar, "cup24livery99");
+        EXPECT_EQ(moment.moment, "LiveMoment");
+        EXPECT_FALSE(events.findChapter(5, 9));
+        settings.set(keys::momentName, "Next week's");
+        EXPECT_EQ(events.chapters(4).back().title, "Next week's");
+        EXPECT_TRUE(events.hasLiveMoment());
+
+        withdraw();
+        EXPECT_EQ(events.chapters(4).size(), 3);
+        EXPECT_FALSE(events.hasLiveMoment());
+        EXPECT_EQ(moment.title, "A title too long for a string to hold in place");
+    }
+}
+
+TEST_F(Events, ARaceSetUpFromAChapterStartsOnlyWhileTheChapterIsListed) {
+    const auto setUp = [&](int event, int chapter, std::string_view title, std::string_view moment) {
+        storeRaceType(settings, RaceType::Event);
+        SeriesIndex::event(event, chapter).makeCurrent(settings);
+        settings.set(keys::currentSeriesName, title);
+        settings.erase(keys::raceMoment);
+        if (!moment.empty()) settings.set(keys::raceMoment, moment);
+    };
     publishMoment();
-    const Chapter moment = events.findChapter(4, 9).value();
-    EXPECT_EQ(moment.startingLap, 7);
-    EXPECT_EQ(moment.playerCar, "cup24livery99");
-    EXPECT_EQ(moment.moment, "LiveMoment");
-    EXPECT_FALSE(events.findChapter(5, 9));
-
+    setUp(4, 9, "A title too long for a string to hold in place", liveMomentKey);
+    EXPECT_TRUE(events.offersSetUpRace());
     settings.set(keys::momentName, "Next week's");
-    EXPECT_EQ(events.chapters(4).back().title, "Next week's");
-    EXPECT_EQ(moment.title, "A title too long for a string to hold in place");
-
+    EXPECT_FALSE(events.offersSetUpRace()) << "another moment in its place";
     settings.set(keys::momentName, "");
-    settings.erase(keys::momentAILevel);
-    EXPECT_EQ(events.offlineAILevel(4, 9), 7);
+    setUp(4, 9, "", liveMomentKey);
+    EXPECT_FALSE(events.offersSetUpRace()) << "withdrawn";
+
+    setUp(6, 1, "Total Domination", "QZ10TD");
+    EXPECT_TRUE(events.offersSetUpRace());
+    setUp(6, 1, "Total Domination", "NoSuchMoment");
+    EXPECT_FALSE(events.offersSetUpRace()) << "a challenge with nothing to meet";
+
+    const std::string_view special = EventData::builtInEvents().back().builtInChapters.front().title;
+    setUp(specialEventNumber, 0, special, "");
+    EXPECT_FALSE(events.offersSetUpRace());
+    settings.set(keys::specialEvent, specialEventCode);
+    EXPECT_TRUE(events.offersSetUpRace());
+
+    storeRaceType(settings, RaceType::Single);
+    settings.set(keys::specialEvent, "");
+    EXPECT_TRUE(events.offersSetUpRace()) << "a race of no event";
 }
 
 TEST_F(Events, AMomentThatCannotBeReadIsNotOffered) {

@@ -7,6 +7,7 @@
 #include "championship/season.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "rules/event_data.h"
 #include "rules/race_hand_over.h"
 #include "rules/race_type.h"
 #include "rules/track_data.h"
@@ -51,14 +52,22 @@ public:
     void onStart() override {
         eraseClassification(settings_);
         eraseRestart(settings_);
+        // The backend may have withdrawn the event on the way here. The way back leads to the events, which show what
+        // is on now, as the garage would only send the player here again.
+        if (!services_.events.offersSetUpRace()) {
+            showScreen(scene(), top(scenes::events), noLongerRunning());
+            return;
+        }
         if (const std::optional<int> position = decidedPosition()) return start(*position);
-
-        auto top = header("Choose A Track", backTo(scenes::garage))
-                       .holding(label(settings_.get(keys::currentSeriesName), look::heading.colored(look::mutedInk)));
-        showScreen(scene(), std::move(top), circuits_.empty() ? noCircuits() : choices());
+        showScreen(scene(), top(scenes::garage), circuits_.empty() ? noCircuits() : choices());
     }
 
 private:
+    Node<Widget> top(std::string_view wayBack) const {
+        return header("Choose A Track", backTo(wayBack))
+            .holding(label(settings_.get(keys::currentSeriesName), look::heading.colored(look::mutedInk)));
+    }
+
     // A season's next round, or the only circuit, leaves the player nothing to choose.
     std::optional<int> decidedPosition() {
         std::optional<Season> season = Season::current(settings_);
@@ -69,6 +78,7 @@ private:
     }
 
     static Node<Widget> noCircuits() { return emptyState("road", "This series has no circuit that can be raced."); }
+    static Node<Widget> noLongerRunning() { return emptyState("flag", "This event is no longer running."); }
 
     Node<Widget> choices() {
         return row({.gap = look::gap}, loadAllTracks().grow(), championshipPanel().width(sidePanelWidth));

@@ -58,8 +58,15 @@ private:
             tiles_->content().append(eventTile(event, week_)
                                          .name(fmt::format("Event{}", event.number))
                                          .with<UIAnimate>(UIAnimate::entrance(event.number + 1))
-                                         .onClick([this, event] { loadSubEvents(event); }));
+                                         .onClick([this, event] { openSubMenu(event); }));
         }
+    }
+
+    // The backend may have withdrawn the special event since its tile was drawn.
+    void openSubMenu(const WeeklyEvent& event) {
+        if (services_.events.findEvent(event.number)) return loadSubEvents(event);
+        loadEvents();
+        tellNoLongerRunning(event.name);
     }
 
     void loadSubEvents(const WeeklyEvent& event) {
@@ -107,9 +114,26 @@ private:
         engine().loadScene(scenes::eventLeaderboard);
     }
 
+    // The backend may have withdrawn the event or the live moment since the tile was drawn, or published another
+    // moment in its place, and the list then shows what is on now. A moment that it has only changed is raced as it
+    // is now.
     void loadEvent(const Chapter& chapter) {
-        setUpChapter(settings_, *openEvent_, chapter);
+        const WeeklyEvent event = *openEvent_;
+        if (!services_.events.findEvent(event.number)) {
+            loadEvents();
+            return tellNoLongerRunning(event.name);
+        }
+        const std::optional<Chapter> now = services_.events.findOffered(event.number, chapter.number, chapter.title);
+        if (!now) {
+            loadSubEvents(event);
+            return tellNoLongerRunning(chapter.title);
+        }
+        setUpChapter(settings_, event, *now);
         engine().loadScene(scenes::garage);
+    }
+
+    void tellNoLongerRunning(std::string_view name) {
+        alerts_->showPopup("No Longer Running", fmt::format("{} is no longer running.", name), logoPicture);
     }
 
     void dynamicBackButton() {

@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "race/race.h"
 #include "race/score_board.h"
+#include "rules/event_data.h"
 #include "save/keys/race.h"
 #include "save/keys/race_setup.h"
 #include "save/settings.h"
@@ -15,13 +16,22 @@ namespace corvane {
 
 using enum Criterion;
 
-MomentsCriteria::MomentsCriteria(Race& race) : race_(race), momentSet_(race.settings.get(keys::raceMoment)) {
+// A caution restart goes on with the goals that the race began with. Any other load starts the challenge afresh, as
+// the events offer it now.
+MomentsCriteria::MomentsCriteria(Race& race, EventData& events)
+    : race_(race), momentSet_(race.settings.get(keys::raceMoment)), goals_(race.state.goals) {
     if (!race.settings.has(keys::raceMoment)) return;
-    goals_ = momentGoals(momentSet_, race.settings);
+    if (goals_.empty() && events.offersSetUpRace()) race.state.goals = momentGoals(momentSet_, race.settings);
     race.state.challenge = ChallengeState{};
     for (std::size_t goal = 0; goal < goals_.size(); ++goal) {
         race.state.challenge->rows.push_back({.key = goals_[goal].key});
         relabel(goal);
+    }
+    // Nothing to race for would be won by anything at all.
+    if (goals_.empty()) {
+        race.state.challenge->outcome = ChallengeOutcome::Lost;
+        race.state.challenge->withdrawn = true;
+        race.state.challenge->endMessage = "This challenge is no longer running.";
     }
 }
 

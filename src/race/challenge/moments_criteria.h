@@ -4,13 +4,15 @@
 
 namespace corvane {
 
+class EventData;
 class Race;
 struct CarState;
 
-// Judges a challenge moment from what the race reports. In any other race it ignores every call.
+// Judges a challenge moment from what the race reports. In any other race it ignores every call. A challenge that has
+// no goal ends, lost, before it begins.
 class MomentsCriteria {
 public:
-    explicit MomentsCriteria(Race& race);
+    MomentsCriteria(Race& race, EventData& events);
 
     // A goal that is met stays met, and the last one wins the challenge at once. A goal whose value does not read as
     // the number it needs is never met.
@@ -29,7 +31,7 @@ private:
 
     Race& race_;
     std::string momentSet_;
-    std::vector<Goal> goals_;  // in the order of the challenge's rows
+    const std::vector<Goal>& goals_;  // the race's, in the order of the challenge's rows
 };
 
 }  // namespace corvane

@@ -26,6 +26,8 @@ struct ChallengeState {
     std::optional<ChallengeOutcome> outcome;
     std::string endMessage;  // of a lost one: "Almost.. (2/3)"
     float timeToLead = 0;
+    // Ended before it began, as there was nothing to race for: the backend had taken its moment back.
+    bool withdrawn = false;
 };
 
 // Why the race stands still, which is also the one panel to show.
@@ -36,7 +38,7 @@ enum class RaceStatus {
     Retired,   // the caution summary, out before the last lap: showResults
     Finished,  // the finishing place: showResults
     Won,       // endChallenge
-    Lost,      // retryChallenge, quitChallenge
+    Lost,      // retryChallenge unless withdrawn, quitChallenge
 };
 
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "race/state/phrases.h"
 #include "race/state/player_state.h"
 #include "race/state/running_order.h"
+#include "rules/challenge_criteria.h"
 #include "rules/circuit_layout.h"
 
 namespace corvane {
@@ -39,6 +40,9 @@ struct RaceState {
     bool raceOver = false;
     std::optional<CautionSummary> cautionSummary;
     std::optional<ChallengeState> challenge;  // present when a challenge moment is raced
+    // What the challenge asks for, as read when the race began. A caution restart goes on with the same race, so it
+    // keeps them even when the backend has withdrawn the moment since.
+    std::vector<Goal> goals;
 
     // The race's length before any overtime, for a retry.
     std::optional<int> scheduledLaps;

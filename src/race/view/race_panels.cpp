@@ -33,7 +33,7 @@ public:
                    .hotkey(KeyCode::Escape)
                    .onClick([this] { buttons_.pauseGame(); })
                    .bind(pause_));
-        if (race.challenge) addGoals();
+        if (race.challenge && !race.challenge->rows.empty()) addGoals();
         append(stack().bind(standstill_));
         addWarmUp();
         add<EachFrame>([this] { refresh(); });
@@ -126,9 +126,10 @@ private:
     }
 
     Node<Widget> lostCard() {
-        return card("ChallengeLost", "Challenge Failed", look::bad,
-                    label(race_.challenge->endMessage, look::body.wrapped()).name("ChallengeEndMessage"),
-                    wayOn("retryChallenge", "Retry", &RaceButtons::retryChallenge),
+        const ChallengeState& challenge = *race_.challenge;
+        return card("ChallengeLost", challenge.withdrawn ? "Challenge Ended" : "Challenge Failed", look::bad,
+                    label(challenge.endMessage, look::body.wrapped()).name("ChallengeEndMessage"),
+                    wayOn("retryChallenge", "Retry", &RaceButtons::retryChallenge).active(!challenge.withdrawn),
                     wayOn("quitChallenge", "Quit", &RaceButtons::quitChallenge, Emphasis::Plain));
     }
 
