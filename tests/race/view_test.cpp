@@ -589,8 +589,8 @@ std::pair<float, float> pitRoadAcross(const std::vector<TracksideDrawn::Quad>& q
 
 // Every circuit has a pit road, whose lane leaves the track from nothing, widens over a few units to its full width
 // beside the paddock, runs on at that width past a stall or more, and narrows again to rejoin the track: two tapers
-// never meet head on in a V, as they did beside Los Angeles' short front straight. Through the pace lap and a lap of
-// racing.
+// never meet head on in a V, for beside a front straight as short as Los Angeles' the pit road goes on beside the turn
+// beyond it. Through the pace lap and a lap of racing.
 TEST_F(SceneryTest, EveryPitRoadRunsAtItsFullWidthBetweenItsTapers) {
     constexpr float shortestTaper = 2;
     constexpr float longestTaper = 4;
@@ -683,7 +683,8 @@ Vec2 pictureAt(const Vertex& from, const Vertex& to, float x) {
 // Each picture is laid on the ground without being bent inside a piece, and where one piece of it meets the next along
 // the track, each row of the picture that reaches the join goes on beyond it in one of them: the streaks of the grass,
 // the asphalt and the pit road's lane run straight on, beside the pit road's tapers and into its paddock as well as
-// anywhere else. A taper's lane once bent in a chevron, and the grass beside it broke on a short line across it.
+// anywhere else. A taper's lane is cut along its slant rather than bent into a chevron, and the grass beside it lies in
+// the same bands as on every other tile.
 TEST_F(SceneryTest, TheStreaksOfTheGroundRunStraightOn) {
     drawEveryCircuit(*this, 1, 3, [](TracksideDrawn& trackside, std::string_view, std::set<std::string>& faults) {
         const std::vector<TracksideDrawn::Quad> quads = trackside.quads();
