@@ -330,6 +330,7 @@ public:
     TracksideDrawn(Resources& resources, const RaceState& race)
         : fonts_(resources),
           scenery_(resources, race),
+          ground_(race),
           things_{{resources.texture("Scenery/kerb").get(), "the kerb"},
                   {resources.texture("Scenery/stands").get(), "the stands"},
                   {resources.texture(circuitTheme(race.circuit).surroundings).get(), "the land"},
@@ -347,7 +348,13 @@ public:
         float z;  // from the player, along the track
     };
 
-    void step() { scenery_.step(); }
+    void step() {
+        scenery_.step();
+        ground_.step();
+    }
+
+    // How far round the laps the ground lies that is drawn there.
+    double lapAt(float z) const { return ground_.lapAt(ground_.distance(1) + z); }
 
     using Runs = std::map<std::string_view, std::vector<std::pair<float, float>>>;
 
@@ -440,36 +447,71 @@ private:
 
     Fonts fonts_;
     Scenery scenery_;
+    EnviroMovement ground_;  // slides as the scenery's own does
     std::map<const Texture*, std::string_view> things_;
     std::map<const Texture*, std::string_view> pictures_;
     DrawList list_;
 };
 
-// Races every circuit from the start for that many laps, and has `look` note what it finds wrong with the ground drawn
-// beside the player at every `every`th step; what it notes is reported circuit by circuit.
-template <class Look>
-void drawEveryCircuit(RaceRig& rig, int laps, int every, Look look) {
-    Resources resources(buildFolder());
+// A lap to race: a circuit's own, or one of another shape raced in that circuit's place.
+struct Shape {
+    std::string_view name;
+    std::string_view circuit;
+    std::optional<CircuitLayout> layout;
+};
+
+std::vector<Shape> everyCircuit() {
+    std::vector<Shape> shapes;
     for (const Circuit& circuit : TrackData::circuits()) {
-        if (!circuit.layout) continue;
-        rig.choose({.circuit = std::string(circuit.code), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
+        if (circuit.layout) shapes.push_back({circuit.code, circuit.code, std::nullopt});
+    }
+    return shapes;
+}
+
+// Stores the layout as a circuit's loader would.
+void layOut(Settings& settings, const CircuitLayout& layout) {
+    settings.set(keys::circuitLanes, layout.lanes);
+    for (int section = 1; section <= CircuitLayout::sectionSlots; ++section) {
+        settings.set(keys::straightLength(section), layout.sections[section - 1].straight);
+        settings.set(keys::turnLength(section), layout.sections[section - 1].degrees);
+        settings.set(keys::turnAngle(section), layout.sections[section - 1].stepsPerDegree);
+    }
+    settings.set(keys::startLine, layout.startLine);
+    settings.set(keys::speedOffset, layout.speedOffset);
+    settings.set(keys::totalTurns, layout.turns);
+    settings.set(keys::trackType, trackTypeWord(layout.type));
+}
+
+// Races each shape from the start for that many laps, and has `look` note what it finds wrong with the ground drawn
+// beside the player at every `every`th step; what it notes is reported shape by shape.
+template <class Look>
+void drawEach(RaceRig& rig, const std::vector<Shape>& shapes, int laps, int every, Look look) {
+    Resources resources(buildFolder());
+    for (const Shape& shape : shapes) {
+        rig.choose({.circuit = std::string(shape.circuit), .laps = 3, .wreckFreq = RaceSetup::wrecksOff});
+        if (shape.layout) layOut(rig.settings, *shape.layout);
         rig.start();
         TracksideDrawn trackside(resources, rig.state);
         std::set<std::string> faults;
-        const int steps = laps * circuit.layout->lapSteps();
+        const int steps = laps * rig.state.layout.lapSteps();
         for (int step = 0; step < steps && !rig.state.halted(); ++step) {
             rig.run();
             trackside.step();
-            if (step % every == 0) look(trackside, circuit, faults);
+            if (step % every == 0) look(trackside, shape.name, faults);
         }
-        EXPECT_THAT(faults, testing::IsEmpty()) << circuit.code;
+        EXPECT_THAT(faults, testing::IsEmpty()) << shape.name;
     }
+}
+
+template <class Look>
+void drawEveryCircuit(RaceRig& rig, int laps, int every, Look look) {
+    drawEach(rig, everyCircuit(), laps, every, look);
 }
 
 // A kerb lies along its corner, and no two of the things beside the track begin or end level with each other, which
 // would draw one straight cut across all of them. Through the pace lap and a lap of racing on every circuit.
 TEST_F(SceneryTest, EachThingBesideTheTrackBeginsAndEndsWhereItsOwnShapeDoes) {
-    drawEveryCircuit(*this, 2, 2, [this](TracksideDrawn& trackside, const Circuit&, std::set<std::string>& faults) {
+    drawEveryCircuit(*this, 2, 2, [this](TracksideDrawn& trackside, std::string_view, std::set<std::string>& faults) {
         const TracksideDrawn::Runs runs = trackside.runs();
         const std::vector<TracksideDrawn::End> ends = TracksideDrawn::ends(runs);
         for (const auto& [thing, z] : ends) {
@@ -547,8 +589,8 @@ std::pair<float, float> pitRoadAcross(const std::vector<TracksideDrawn::Quad>& q
 
 // Every circuit has a pit road, whose lane leaves the track from nothing, widens over a few units to its full width
 // beside the paddock, runs on at that width past a stall or more, and narrows again to rejoin the track: two tapers
-// never meet head on in a V, as they did beside Los Angeles' short front straight. Through the pace lap and a lap of
-// racing.
+// never meet head on in a V, for beside a front straight as short as Los Angeles' the pit road goes on beside the turn
+// beyond it. Through the pace lap and a lap of racing.
 TEST_F(SceneryTest, EveryPitRoadRunsAtItsFullWidthBetweenItsTapers) {
     constexpr float shortestTaper = 2;
     constexpr float longestTaper = 4;
@@ -558,7 +600,7 @@ TEST_F(SceneryTest, EveryPitRoadRunsAtItsFullWidthBetweenItsTapers) {
     };
     std::set<std::string_view> withPaddocks;
     drawEveryCircuit(
-        *this, 2, 2, [&](TracksideDrawn& trackside, const Circuit& circuit, std::set<std::string>& faults) {
+        *this, 2, 2, [&](TracksideDrawn& trackside, std::string_view circuit, std::set<std::string>& faults) {
             const std::vector<TracksideDrawn::Quad> quads = trackside.quads();
             for (const PitRoadDrawn& road : pitRoadsDrawn(quads)) {
                 for (const float end : {road.from, road.to}) {
@@ -571,7 +613,7 @@ TEST_F(SceneryTest, EveryPitRoadRunsAtItsFullWidthBetweenItsTapers) {
                     if (inView(road.from) && inView(road.to)) faults.insert("two tapers meet in a V");
                     continue;
                 }
-                withPaddocks.insert(circuit.code);
+                withPaddocks.insert(circuit);
                 if (road.paddocks.size() > 1) faults.insert("the lane narrows between two paddocks");
                 const float entry = road.paddocks.front().first - road.from;
                 const float exit = road.to - road.paddocks.back().second;
@@ -590,6 +632,48 @@ TEST_F(SceneryTest, EveryPitRoadRunsAtItsFullWidthBetweenItsTapers) {
     }
 }
 
+// Every circuit's, and tri-ovals whose two kinks differ: one as the circuit editor makes them, with a longer kink
+// before the line than after it, and one with a shorter kink before it and no straight between the two.
+std::vector<Shape> everyShape() {
+    std::vector<Shape> shapes = everyCircuit();
+    shapes.push_back({"an editor's tri-oval", "Charlotte",
+                      CircuitLayout{.lanes = 4,
+                                    .startLine = 10,
+                                    .speedOffset = 20,
+                                    .turns = 4,
+                                    .type = TrackType::Mid,
+                                    .sections = {{{30, 5, 2}, {200, 175, 1}, {200, 140, 1}, {30, 40, 2}}}}});
+    shapes.push_back({"kinks that meet", "Charlotte",
+                      CircuitLayout{.lanes = 3,
+                                    .startLine = 5,
+                                    .speedOffset = 40,
+                                    .turns = 4,
+                                    .type = TrackType::Short,
+                                    .sections = {{{0, 30, 4}, {150, 150, 2}, {150, 160, 2}, {20, 20, 1}}}}});
+    return shapes;
+}
+
+// The pit road's lane keeps beside the track, and beside a tri-oval it runs straight on while the track bulges out
+// between the kinks; along the ground it comes away from the track, and back, no faster than a kink bends it, so that
+// its edge bends nowhere else, however long each kink is. Through the pace lap and two laps of racing.
+TEST_F(SceneryTest, ThePitLaneComesAwayFromTheTrackOnlyAsTheKinksBendIt) {
+    constexpr double steepest = 0.03;  // across the track, for a step round the lap
+    drawEach(*this, everyShape(), 3, 8, [](TracksideDrawn& trackside, std::string_view, std::set<std::string>& faults) {
+        for (const TracksideDrawn::Quad& quad : trackside.quads()) {
+            // The picture's first row lies along the pit wall.
+            const auto& [nearInner, nearWall, farWall, farInner] = quad.corners;
+            if (quad.picture != "the pit road" || nearWall.uv.y != 0 || farWall.uv.y != 0) continue;
+            const float moved = farWall.position.x - nearWall.position.x;
+            const double from = trackside.lapAt(nearWall.position.y);
+            const double steps = trackside.lapAt(farWall.position.y) - from;
+            if (std::abs(moved) > steepest * steps + 1e-3) {
+                faults.insert(fmt::format("the lane moves {:.2f} across over {:.1f} steps from step {:.0f} of the laps",
+                                          moved, steps, from));
+            }
+        }
+    });
+}
+
 // The point of the picture that lies at that place of a quad's near or far end.
 Vec2 pictureAt(const Vertex& from, const Vertex& to, float x) {
     const float share = (x - from.position.x) / (to.position.x - from.position.x);
@@ -599,9 +683,10 @@ Vec2 pictureAt(const Vertex& from, const Vertex& to, float x) {
 // Each picture is laid on the ground without being bent inside a piece, and where one piece of it meets the next along
 // the track, each row of the picture that reaches the join goes on beyond it in one of them: the streaks of the grass,
 // the asphalt and the pit road's lane run straight on, beside the pit road's tapers and into its paddock as well as
-// anywhere else. A taper's lane once bent in a chevron, and the grass beside it broke on a short line across it.
+// anywhere else. A taper's lane is cut along its slant rather than bent into a chevron, and the grass beside it lies in
+// the same bands as on every other tile.
 TEST_F(SceneryTest, TheStreaksOfTheGroundRunStraightOn) {
-    drawEveryCircuit(*this, 1, 3, [](TracksideDrawn& trackside, const Circuit&, std::set<std::string>& faults) {
+    drawEveryCircuit(*this, 1, 3, [](TracksideDrawn& trackside, std::string_view, std::set<std::string>& faults) {
         const std::vector<TracksideDrawn::Quad> quads = trackside.quads();
         // Each piece is its picture stretched evenly: its fourth corner shows what the other three foretell.
         for (const TracksideDrawn::Quad& quad : quads) {

@@ -159,19 +159,17 @@ Trackside TracksidePlan::between(const EnviroMovement& ground, double from, doub
 float TracksidePlan::pitGapAt(const EnviroMovement& ground, double at) const {
     if (!triOval_) return 0;
     const int lapSteps = std::max(layout_.lapSteps(), 1);
-    double left = std::fmod(ground.lapAt(at), lapSteps);
-    int turn = 0;
-    for (; turn + 1 < layout_.turns; ++turn) {
-        const TrackSection& section = layout_.sections[turn];
-        const int steps = section.straight + section.cornerSteps();
-        if (left < steps) break;
-        left -= steps;
-    }
-    const TrackSection& section = layout_.sections[turn];
-    const double intoCorner = left - section.straight;
-    const bool entry = turn == layout_.turns - 1 && intoCorner >= 0;
-    if (turn != 0 && !entry) return 0;
-    const double bent = entry ? intoCorner : section.cornerSteps() - std::max(intoCorner, 0.0);
+    // The front stretch runs from where the kink before the line begins, in the lap before, to where the one after
+    // it ends.
+    const int entry = layout_.sections[layout_.turns - 1].cornerSteps();
+    const int exit = layout_.sections[0].cornerSteps();
+    const int exitEnds = layout_.sections[0].straight + exit;
+    double into = std::fmod(ground.lapAt(at), lapSteps);
+    if (into >= exitEnds) into -= lapSteps;
+    if (into < -entry) return 0;
+    // The road bends away through the one kink and back through the other, as far as the shorter of them takes it,
+    // so that it leaves the track and rejoins it at the same pace.
+    const double bent = std::min({into + entry, exitEnds - into, static_cast<double>(std::min(entry, exit))});
     return std::min(triOvalBend * static_cast<float>(bent), widestPitGap);
 }
 

@@ -54,7 +54,7 @@ public:
     // All that stands between those two distances of the ground, and a little beyond.
     Trackside between(const EnviroMovement& ground, double from, double to) const;
     // How far a tri-oval's pit road has bent away from the track there: it runs straight on where the track bulges
-    // out towards the line.
+    // out towards the line, and comes away from the track and back to it evenly, however long each kink is.
     float pitGapAt(const EnviroMovement& ground, double at) const;
 
 private:
