@@ -84,6 +84,7 @@ std::vector<Standing> DriverPoints::standings(const Settings& settings, const Dr
         entrants.insert_or_assign(cars.getRaceNumber(*entrant), *entrant);
     }
     std::vector<Standing> table;
+    table.reserve(entrants.size());
     for (const auto& [number, car] : entrants) {
         table.push_back({.car = car, .raceNumber = number, .points = settings.get(keys::seasonPoints(season, number))});
     }
