@@ -147,7 +147,7 @@ PlayerFinish bookResults(Settings& settings, const DriverNames& cars, int runnin
 }
 
 std::string experienceLine(const Settings& settings) {
-    const std::string line = settings.get(keys::expInfo);
+    std::string line = settings.get(keys::expInfo);
     const std::size_t figures = line.find(" (");
     const std::optional<int> gained =
         line.starts_with('+') && figures != std::string::npos ? parseInt(line.substr(0, figures)) : std::nullopt;

@@ -5,6 +5,7 @@
 #include "catalogue/driver_names.h"
 #include "catalogue/mod_data.h"
 #include "engine/core/log.h"
+#include "rules/field_pools.h"
 #include "rules/race_hand_over.h"
 #include "rules/race_type.h"
 #include "rules/track_data.h"
@@ -60,8 +61,8 @@ std::string Season::fieldCarset() const {
 int Season::fieldSize(const DriverNames& cars) const {
     // As the grid of its last round had it.
     const int lastRace = std::max(std::min(round(), length()) - 1, 0);
-    return DriverPoints::fieldSize(settings_, cars, series_, fieldCarset(), lastRace,
-                                   settings_.get(keys::seasonCarChoice(name_)));
+    return FieldPools::spawnSeason(settings_, cars, series_, fieldCarset(), lastRace)
+        .seatPlayer(settings_.get(keys::seasonCarChoice(name_)));
 }
 
 std::vector<int> Season::circuits() const {

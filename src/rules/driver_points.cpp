@@ -74,15 +74,6 @@ std::vector<int> DriverPoints::scorers(const Settings& settings, const SeriesInd
     return numbers;
 }
 
-int DriverPoints::fieldSize(const Settings& settings, const DriverNames& cars, const SeriesIndex& series,
-                            std::string_view carset, int round, int playerRaceNumber) {
-    std::vector<int> numbers = round > roundsByRarity ? scorers(settings, series) : std::vector<int>{};
-    if (round <= roundsByRarity) {
-        for (const CarId& car : startingCars(cars, carset)) numbers.push_back(cars.getRaceNumber(car));
-    }
-    return static_cast<int>(std::ranges::count_if(numbers, [&](int number) { return number != playerRaceNumber; })) + 1;
-}
-
 std::vector<Standing> DriverPoints::standings(const Settings& settings, const DriverNames& cars,
                                               const SeriesIndex& series, std::string_view carset,
                                               const std::optional<CarId>& entrant) {
@@ -93,6 +84,7 @@ std::vector<Standing> DriverPoints::standings(const Settings& settings, const Dr
         entrants.insert_or_assign(cars.getRaceNumber(*entrant), *entrant);
     }
     std::vector<Standing> table;
+    table.reserve(entrants.size());
     for (const auto& [number, car] : entrants) {
         table.push_back({.car = car, .raceNumber = number, .points = settings.get(keys::seasonPoints(season, number))});
     }

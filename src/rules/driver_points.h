@@ -17,9 +17,6 @@ class Settings;
 // never starts.
 std::vector<CarId> startingCars(const DriverNames& cars, std::string_view carset);
 
-// After this many rounds a season's grid goes by points.
-inline constexpr int roundsByRarity = 7;
-
 struct Standing {
     CarId car;
     int raceNumber = 0;
@@ -42,12 +39,6 @@ public:
 
     // The race numbers of the cars that have scored, most points first and on equal points the lower number.
     static std::vector<int> scorers(const Settings& settings, const SeriesIndex& series);
-
-    // How many cars start the season's race after `round` rounds, the player's included, whose car takes the place
-    // of the carset's car of its race number: the carset's cars, and from the round that goes by points those that
-    // have scored. A car that has not scored does not start, and so the count is the same after the race.
-    static int fieldSize(const Settings& settings, const DriverNames& cars, const SeriesIndex& series,
-                         std::string_view carset, int round, int playerRaceNumber);
 
     // Every car of the carset that can race, and `entrant` in the place of the carset's car of its number: most points
     // first, and on equal points the lower number.

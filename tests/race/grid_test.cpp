@@ -2,7 +2,7 @@
 #include <set>
 
 #include "race_fixture.h"
-#include "rules/driver_points.h"
+#include "rules/field_pools.h"
 #include "rules/series_data.h"
 #include "rules/series_index.h"
 #include "save/keys/store.h"
@@ -150,7 +150,7 @@ TEST_F(GridTest, FromItsEighthRoundASeasonGridsThoseWhoHaveScored) {
     settings.set(keys::seasonPoints("00", 11), 0);
     // The season's rewards count its field as the grid does, since the entries stored are gone after the menu.
     const auto seasonField = [&](int round) {
-        return DriverPoints::fieldSize(settings, cars, SeriesIndex::builtIn(0, 0), "cup24", round, 8);
+        return FieldPools::spawnSeason(settings, cars, SeriesIndex::builtIn(0, 0), "cup24", round).seatPlayer(8);
     };
     settings.set(keys::seasonRound("00"), 7);
     start();

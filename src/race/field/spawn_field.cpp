@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "race/cars/handling.h"
-#include "rules/driver_points.h"
 #include "rules/grid_order.h"
 #include "rules/race_hand_over.h"
 #include "rules/series_index.h"
@@ -43,8 +42,7 @@ Grid SpawnField::build() {
     }
 
     FieldPools pools = choosePools();
-    pools.remove(setup_.playerCarNum);
-    const int fieldSize = pools.size() + 1;
+    const int fieldSize = pools.seatPlayer(setup_.playerCarNum);
     settings_.set(keys::fieldSize, fieldSize);
     settings_.set(keys::raceEntries, fieldSize);
     const int playerRow = drawPlayerRow(rowsFor(fieldSize));
@@ -59,8 +57,9 @@ Grid SpawnField::build() {
 FieldPools SpawnField::choosePools() const {
     if (settings_.has(keys::customField)) return FieldPools::spawnCustomField(settings_.get(keys::customField));
     const std::optional<SeriesIndex> series = SeriesIndex::current(settings_);
-    if (setup_.championship && series && settings_.get(keys::seasonRound(series->storageName())) > roundsByRarity) {
-        return FieldPools::spawnCarsPointsAdjusted(settings_, *series);
+    if (setup_.championship && series) {
+        return FieldPools::spawnSeason(settings_, cars_, *series, setup_.fieldCarset,
+                                       settings_.get(keys::seasonRound(series->storageName())));
     }
     return FieldPools::spawnCars(cars_, setup_.fieldCarset);
 }

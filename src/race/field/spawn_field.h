@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "race/field/field_pools.h"
 #include "race/race_setup.h"
 #include "race/track_geometry.h"
+#include "rules/field_pools.h"
 
 namespace corvane {
 

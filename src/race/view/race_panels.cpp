@@ -145,10 +145,10 @@ private:
                     std::move(next));
     }
 
-    Node<Widget> finish(std::string place) {
+    Node<Widget> finish(std::string_view place) {
         return row({.padding = {64, 60, 64, 36}, .align = Align::End},
-                   label(std::move(place), look::figure.sized(180).colored(placeYellow)).shadow(4).height(190),
-                   spacer(), results().size(300, 84).margin({0, 0, 0, 30}))
+                   label(place, look::figure.sized(180).colored(placeYellow)).shadow(4).height(190), spacer(),
+                   results().size(300, 84).margin({0, 0, 0, 30}))
             .background({.fill = look::ground.faded(0), .fadeTo = look::ground.faded(0.95F)})
             .place(Align::Stretch, Align::End);
     }

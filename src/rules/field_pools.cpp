@@ -1,4 +1,4 @@
-#include "race/field/field_pools.h"
+#include "rules/field_pools.h"
 
 #include <algorithm>
 
@@ -10,6 +10,12 @@
 #include "save/settings.h"
 
 namespace corvane {
+namespace {
+
+// A season's grid goes by rarity for this many rounds, and by points after them.
+constexpr int roundsByRarity = 7;
+
+}  // namespace
 
 FieldPools FieldPools::spawnCars(const DriverNames& cars, std::string_view carset) {
     logLine("Spawning cars..");
@@ -36,6 +42,11 @@ FieldPools FieldPools::spawnCarsPointsAdjusted(const Settings& settings, const S
     return pools;
 }
 
+FieldPools FieldPools::spawnSeason(const Settings& settings, const DriverNames& cars, const SeriesIndex& series,
+                                   std::string_view carset, int round) {
+    return round > roundsByRarity ? spawnCarsPointsAdjusted(settings, series) : spawnCars(cars, carset);
+}
+
 FieldPools FieldPools::spawnCustomField(std::string_view name) {
     if (name == "cup22AllStar") {
         return {.fastCars = {4, 5, 6, 9, 11, 18, 19, 22},
@@ -46,6 +57,11 @@ FieldPools FieldPools::spawnCustomField(std::string_view name) {
     if (name == "cup79MomentsDaytona") return {.fastCars = {1, 11}, .slowCars = {43}};
     if (name == "qz2sePhoenix16") return {.fastCars = {19}};
     return {};
+}
+
+int FieldPools::seatPlayer(int playerCarNum) {
+    remove(playerCarNum);
+    return size() + 1;
 }
 
 int FieldPools::size() const {
