@@ -288,8 +288,9 @@ TEST_F(OnlineScreens, RefreshReadsTheTimeTrialAsTheMainMenuDoes) {
              Case{"Yes", "LiveTimeTrial", "Daytona", "Daytona", "Top 5 win prizes!", "Set your fastest lap at Daytona"},
              Case{"Yes", "LiveTimeTrial", std::nullopt, "", "No time trial is running",
                   "There is No Active Time Trial"},
-             Case{"Yes", "TargetVersion", "99.0.0", "", "latest version of the game (v99.0.0)",
-                  "You must be on the latest version of the game (v99.0.0)"},
+             Case{"Yes", "TargetVersion", "99.0.0", "",
+                  "You must be on the latest version of the game (v99.0.0) to take part in the Live Time Trial",
+                  "You must be on the latest version of the game (v99.0.0) to take part in the Live Time Trial"},
              Case{"Yes", "TargetVersion", "", "Phoenix", "Top 5 win prizes!", "Set your fastest lap at Phoenix"},
          }) {
         SCOPED_TRACE(change.key + " " + change.value.value_or("withdrawn"));
