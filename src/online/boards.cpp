@@ -38,7 +38,7 @@ Board eventBoard(std::string_view challengeCode) {
 }
 
 Board eventTournamentBoard() {
-    return {.statistic = "EventTournament"};
+    return {.statistic = "EventTournament"};  // names a board, not a key
 }
 
 bool isShownBoard(std::string_view statistic) {

@@ -55,12 +55,14 @@ constexpr std::string_view giftKeys[] = {gearsGiftKey, tokensGiftKey, vouchersGi
 
 // The operator may also take away, but never more than the player has, and never raises a balance that is already
 // lower. Transfers already made stand, so what is left to be spent goes down with the tokens, below 0 if need be, and
-// no later grant of tokens gives a transfer back.
-void grantAmount(Settings& settings, const AmountGift& gift, int amount) {
+// no later grant of tokens gives a transfer back. Answers what the balance changed by.
+int grantAmount(Settings& settings, const AmountGift& gift, int amount) {
     const int before = settings.get(gift.balance);
     const int floor = std::min(before, gift.least(settings));
     if (settings.add(gift.balance, amount) < floor) settings.set(gift.balance, floor);
-    if (gift.alsoLeft) settings.add(*gift.alsoLeft, saturate(std::int64_t{settings.get(gift.balance)} - before));
+    const int change = saturate(std::int64_t{settings.get(gift.balance)} - before);
+    if (gift.alsoLeft) settings.add(*gift.alsoLeft, change);
+    return change;
 }
 
 int giftedAmount(std::string_view value) {
@@ -113,30 +115,33 @@ bool offersGifts(const DataTable& data) {
 }
 
 std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& cars, const DataTable& data) {
-    GrantedGifts granted = {.notice = {.title = "Rewards", .text = "You've received..\n"}};
+    constexpr std::string_view received = "You've received..\n";
+    GrantedGifts granted;
+    Notice notice = {.title = "Rewards", .text = std::string(received)};
     const auto offered = [&](std::string_view key) { return valueIn(data, key).value_or(""); };
-    const auto announce = [&](std::string_view key, const std::string& what) {
-        granted.keys.push_back(key);
-        granted.notice.text += what + "!\n";
-    };
+    const auto announce = [&](const std::string& what) { notice.text += what + "!\n"; };
 
     for (const AmountGift& gift : amountGifts) {
         const int amount = giftedAmount(offered(gift.key));
         if (amount == 0) continue;
-        grantAmount(settings, gift, amount);
-        announce(gift.key, fmt::format("{} {}", amount, amount > 1 ? gift.several : gift.one));
+        granted.keys.push_back(gift.key);
+        const int change = grantAmount(settings, gift, amount);
+        if (change != 0) announce(fmt::format("{} {}", change, change > 1 ? gift.several : gift.one));
     }
     if (const std::optional<CarId> car = giftedCar(offered(carGiftKey))) {
         grantCar(settings, cars, *car);
-        announce(carGiftKey, describe(cars, *car) + " Car");
-        granted.notice.picture = liveryName(*car);
+        granted.keys.push_back(carGiftKey);
+        notice.picture = liveryName(*car);
+        announce(describe(cars, *car) + " Car");
     }
     if (const AltPaint* paint = giftedPaint(offered(altGiftKey))) {
         const CarId car = paint->id().car;
         settings.set(keys::altUnlocked(car, paint->alt), 1);
-        announce(altGiftKey, fmt::format("{} {} Paint", describe(cars, car), paint->name));
-        granted.notice.picture = liveryName(car, paint->alt);
+        granted.keys.push_back(altGiftKey);
+        notice.picture = liveryName(car, paint->alt);
+        announce(fmt::format("{} {} Paint", describe(cars, car), paint->name));
     }
+    if (notice.text != received) granted.notice = std::move(notice);
     return granted.keys.empty() ? std::nullopt : std::optional(std::move(granted));
 }
 

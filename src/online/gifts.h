@@ -26,7 +26,7 @@ inline constexpr std::string_view noGift = "0";
 
 struct GrantedGifts {
     std::vector<std::string_view> keys;  // to be consumed
-    Notice notice;
+    std::optional<Notice> notice;        // none when no amount changed its balance and no car or paint came
 };
 
 // None when the game would grant `value` under `key`. Otherwise says what the key takes, in the words of the title
@@ -36,7 +36,8 @@ std::optional<std::string> giftFault(std::string_view key, std::string_view valu
 // Whether applyGifts would grant anything.
 bool offersGifts(const DataTable& data);
 
-// None when there was nothing to grant.
+// None when there was nothing to grant. The notice tells what each amount really changed its balance by, which one
+// that takes away may not be, and leaves out an amount that changed nothing.
 std::optional<GrantedGifts> applyGifts(Settings& settings, const DriverNames& cars, const DataTable& data);
 
 // One car on its own, with its own thanks.

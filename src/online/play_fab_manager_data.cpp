@@ -109,7 +109,7 @@ void PlayFabManager::OnDataReceived(const DataTable& data) {
     std::optional<GrantedGifts> granted = applyGifts(settings_, cars_, data);
     if (!granted) return;
     for (const std::string_view key : granted->keys) emptyPlayerData(key);
-    notices_.push_back(std::move(granted->notice));
+    if (granted->notice) notices_.push_back(std::move(*granted->notice));
     giftRequestsInFlight_ += autosaveGarageToCloud([this] { giftRequestAnswered(); });
 }
 

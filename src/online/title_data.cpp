@@ -20,7 +20,7 @@ struct MomentField {
 };
 
 std::vector<MomentField> momentFields() {
-    std::vector<MomentField> fields = {{"MomentCustomField"}, {"MomentMods"}};
+    std::vector<MomentField> fields = {{std::string(gridOrderKey)}, {std::string(modifierKey)}};
     for (const TextKey key : {keys::momentDescription, keys::momentImage, keys::momentAILevel, keys::momentSeries,
                               keys::momentCar, keys::momentTrack, keys::momentLap}) {
         fields.push_back({.published = std::string(key.name), .required = true});
@@ -42,7 +42,7 @@ void applyMoment(Settings& settings, const DriverNames& cars, const DataTable& t
 
     const std::vector<MomentField> fields = momentFields();
     for (const MomentField& field : fields) settings.eraseNamed(field.stored());
-    if (name->empty() || valueIn(table, "MomentVisibility") != "Public") return;
+    if (name->empty() || valueIn(table, visibilityKey) != "Public") return;
 
     const auto isLacking = [&](const MomentField& field) { return field.required && !table.contains(field.published); };
     if (const auto lacking = std::ranges::find_if(fields, isLacking); lacking != fields.end()) {
@@ -79,7 +79,7 @@ void setTimeTrial(Settings& settings, std::string_view circuit, bool active) {
 
 // Before the time trial, whose version test reads it.
 void applyLatestVersion(Settings& settings, const DataTable& table, std::string_view version) {
-    settings.set(keys::latestVersion, valueIn(table, "TargetVersion").value_or(std::string(version)));
+    settings.set(keys::latestVersion, valueIn(table, targetVersionKey).value_or(std::string(version)));
 }
 
 void applyTimeTrial(Settings& settings, const DataTable& table, std::string_view version) {

@@ -22,4 +22,7 @@ struct LiveTimeTrial {
     bool isRunningAt(std::string_view raced) const { return isRunning() && circuit == raced; }
 };
 
+// What the main menu and the trial's screen tell a player whose game is too old to take part.
+std::string tooOldForLiveTimeTrial(const Settings& settings);
+
 }  // namespace corvane

@@ -21,12 +21,6 @@
 namespace corvane {
 namespace {
 
-// The title data that the game reads under other names than it stores, or does not store.
-constexpr std::string_view targetVersionKey = "TargetVersion";
-constexpr std::string_view visibilityKey = "MomentVisibility";
-constexpr std::string_view gridOrderKey = "MomentCustomField";
-constexpr std::string_view modifierKey = "MomentMods";
-
 // None when the value can be used. Otherwise what is wrong with it, or nothing when what the key takes says enough.
 using Verdict = std::optional<std::string>;
 

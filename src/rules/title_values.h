@@ -14,6 +14,13 @@ namespace corvane {
 class DriverNames;
 class Settings;
 
+// The title data that the game reads under other names than it stores, or does not store. The rest is published under
+// the names of its stored keys.
+inline constexpr std::string_view targetVersionKey = "TargetVersion";
+inline constexpr std::string_view visibilityKey = "MomentVisibility";
+inline constexpr std::string_view gridOrderKey = "MomentCustomField";
+inline constexpr std::string_view modifierKey = "MomentMods";
+
 // Compares number by number for as long as both versions have one. An empty or unreadable `latest` outdates nothing.
 bool isUpToDate(std::string_view version, std::string_view latest);
 

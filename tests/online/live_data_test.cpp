@@ -148,7 +148,42 @@ TEST_F(LiveData, MalformedGiftsAreSkippedOneByOne) {
     ASSERT_TRUE(granted);
     EXPECT_THAT(granted->keys, ElementsAre("RewardTokens"));
     EXPECT_EQ(settings.get(keys::transferTokens), INT_MAX);
+    EXPECT_EQ(granted->notice.value_or(Notice{}).text, "You've received..\n1 Transfer Tokens!\n");
     EXPECT_EQ(settings.get(keys::gears), 10);
+}
+
+// At level 20 with 10 Gears, the level's tokens and no vouchers.
+TEST_F(LiveData, TheRewardsTellWhatEachGiftReallyChanged) {
+    const int level20 = GameData::minTransferTokensFromLevel(20);
+    const CarId car = {"cup20", 18};
+    const std::string carLine =
+        DriverNames::getSeriesNiceName(car.carset) + " " + *device.cars.getName(car) + " Car!\n";
+    const struct {
+        int tokens;
+        DataTable gifts;
+        std::string told;  // after "You've received..\n", or nothing for no popup
+    } cases[] = {
+        {level20 + 2, {{"RewardGears", "-50"}, {"RewardTokens", "-5"}}, "-10 Gears!\n-2 Transfer Tokens!\n"},
+        {level20, {{"RewardGears", "-50"}, {"RewardTokens", "-5"}}, "-10 Gears!\n"},
+        {level20, {{"RewardTokens", "-5"}, {"RewardAltVouchers", "-1"}}, ""},
+        {level20, {{"RewardTokens", "-5"}, {"RewardAltVouchers", "2"}}, "2 Alt Paint Vouchers!\n"},
+        {level20, {{"RewardAltVouchers", "-1"}, {"RewardCar", "cup2018"}}, carLine},
+    };
+    for (const auto& [tokens, gifts, told] : cases) {
+        SCOPED_TRACE(told);
+        Settings player;
+        player.set(keys::level, 20);
+        player.set(keys::gears, 10);
+        player.set(keys::transferTokens, tokens);
+        const std::optional<GrantedGifts> granted = applyGifts(player, device.cars, gifts);
+        ASSERT_TRUE(granted);
+        EXPECT_EQ(granted->keys.size(), gifts.size()) << "each gift is claimed, whatever it changed";
+        if (told.empty()) {
+            EXPECT_FALSE(granted->notice);
+        } else {
+            EXPECT_EQ(granted->notice.value_or(Notice{}).text, "You've received..\n" + told);
+        }
+    }
 }
 
 TEST_F(LiveData, ANegativeGiftTakesNoMoreThanThePlayerHasAndLeavesTheTransfersMade) {

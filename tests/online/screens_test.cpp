@@ -166,6 +166,29 @@ TEST_F(OnlineScreens, TokensTakenAwayStayTakenAwayAndTheTransfersMadeStand) {
     }
 }
 
+TEST_F(OnlineScreens, TheRewardsTellWhatTheGiftsReallyChangedAndNothingWhenTheyChangedNothing) {
+    registerAs("mira");
+    const int level20 = GameData::minTransferTokensFromLevel(20);
+    settings().set(keys::level, 20);
+    settings().set(keys::transferTokens, level20);
+    settings().set(keys::transfersLeft, level20);
+    giveGift(backendFolder(), "mira", "RewardGears", "-50");
+    giveGift(backendFolder(), "mira", "RewardTokens", "-5");
+    game->open(scenes::mainMenu);
+    EXPECT_TRUE(shows("You've received..\n-10 Gears!\n", "AlertPopup"));
+    dismissAlert();
+    EXPECT_TRUE(shows("0", "GearsLabel"));
+    game->open(scenes::garage);
+    EXPECT_TRUE(shows(fmt::format("0/{} Used Transfers", level20)));
+
+    giveGift(backendFolder(), "mira", "RewardTokens", "-5");
+    game->open(scenes::mainMenu);
+    EXPECT_FALSE(offers("hidePopup"));
+    std::vector<std::string> said;
+    giveGift(backendFolder(), "mira", "RewardTokens", "-5", [&](const std::string& line) { said.push_back(line); });
+    EXPECT_THAT(said, testing::IsEmpty()) << "the gift was claimed all the same";
+}
+
 TEST_F(OnlineScreens, TheMainMenuSignsInOnEachVisitButOnlyWhileLoggedInAndOnline) {
     registerAs("mira");
     setTitleData(backendFolder(), "EventTournament", "Winter Cup");
@@ -265,8 +288,9 @@ TEST_F(OnlineScreens, RefreshReadsTheTimeTrialAsTheMainMenuDoes) {
              Case{"Yes", "LiveTimeTrial", "Daytona", "Daytona", "Top 5 win prizes!", "Set your fastest lap at Daytona"},
              Case{"Yes", "LiveTimeTrial", std::nullopt, "", "No time trial is running",
                   "There is No Active Time Trial"},
-             Case{"Yes", "TargetVersion", "99.0.0", "", "latest version of the game (v99.0.0)",
-                  "You must be on the latest version of the game (v99.0.0)"},
+             Case{"Yes", "TargetVersion", "99.0.0", "",
+                  "You must be on the latest version of the game (v99.0.0) to take part in the Live Time Trial",
+                  "You must be on the latest version of the game (v99.0.0) to take part in the Live Time Trial"},
              Case{"Yes", "TargetVersion", "", "Phoenix", "Top 5 win prizes!", "Set your fastest lap at Phoenix"},
          }) {
         SCOPED_TRACE(change.key + " " + change.value.value_or("withdrawn"));

@@ -25,11 +25,15 @@ Node<Widget> contractPanel(ClimbHubView& view, const DriverNames& cars) {
     auto stage =
         asphalt().holding(make<CarPicture>(cars).name("ContractedCar").bind(view.car).margin(14),
                           label("No Contract", look::heading.centered().colored(look::mutedInk)).bind(view.noDrive));
-    auto seat = row(
-        {.gap = 12}, label("", look::figure.sized(32).colored(look::accent)).name("ContractedNumber").bind(view.number),
-        label("", look::heading).name("ContractedTeam").bind(view.team),
-        label("", look::subheading.colored(look::mutedInk)).name("ContractedSeries").bind(view.series).grow(),
-        picture().name("ContractedManu").bind(view.manufacturer).size(36, 36));
+    auto seat =
+        row({.gap = 12},
+            // names a widget, not a key
+            label("", look::figure.sized(32).colored(look::accent)).name("ContractedNumber").bind(view.number),
+            // names a widget, not a key
+            label("", look::heading).name("ContractedTeam").bind(view.team),
+            // names a widget, not a key
+            label("", look::subheading.colored(look::mutedInk)).name("ContractedSeries").bind(view.series).grow(),
+            picture().name("ContractedManu").bind(view.manufacturer).size(36, 36));
     return column({.gap = 6, .padding = 16}, std::move(stage).grow(), std::move(seat).height(40),
                   fact("Contract", value("ContractLength", view.length)),
                   fact("Target", value("ContractTarget", view.target)),

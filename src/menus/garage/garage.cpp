@@ -75,7 +75,7 @@ private:
                          .active(raceEntry_),
                      label("", note.colored(look::mutedInk)).bind(transferTokensLabel_).active(!raceEntry_),
                      box({.fill = look::outline}).size(2, 36),
-                     label("", look::heading).name("CurrentSeries").bind(currentSeries_),
+                     label("", look::heading).name("CurrentSeries").bind(currentSeries_),  // names a widget, not a key
                      std::move(seriesSelect).onClick([this] { toggleDropdown(); }),
                      iconButton("cloud").name("syncWithCloud").onClick([this] { syncWithCloud(); }));
     }

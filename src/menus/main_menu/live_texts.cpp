@@ -27,9 +27,7 @@ std::string timeTrialText(const Settings& settings, bool isLatestVersion) {
     }
     if (!settings.has(keys::playerUsername))
         return invitation("the weekly Time Trial leaderboard, and live Challenges");
-    if (isLatestVersion) return "There is No Active Time Trial";
-    return fmt::format("You must be on the latest version of the game (v{}) to take part in the Live Time Trial",
-                       settings.get(keys::latestVersion));
+    return isLatestVersion ? "There is No Active Time Trial" : tooOldForLiveTimeTrial(settings);
 }
 
 std::string tournamentText(const Settings& settings) {

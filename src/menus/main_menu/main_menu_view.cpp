@@ -38,11 +38,8 @@ constexpr Destination career{"Career", "Career", "helmet", scenes::climbHub, "Ar
 constexpr Destination events{"Events", "Events", "calendar", scenes::events, "Art/events"};
 constexpr Destination garage{"Garage", "Garage", "garage", scenes::garage, "Art/garage"};
 constexpr Destination store{"Store", "Store", "store", scenes::store, "Art/store"};
-constexpr Destination timeTrial{.name = "LiveTimeTrial",
-                                .title = "Time Trial",
-                                .icon = "stopwatch",
-                                .scene = scenes::timeTrial,
-                                .picture = "Art/timetrial"};
+// names a widget, not a key
+constexpr Destination timeTrial{"LiveTimeTrial", "Time Trial", "stopwatch", scenes::timeTrial, "Art/timetrial"};
 constexpr Destination tournament{"Tournament", "Tournament", "trophy", scenes::tournament, "Art/tournament"};
 constexpr Destination challenges{"Challenges", "Challenges", "bolt", scenes::challenges, "Art/challenges"};
 constexpr Destination mods{"Mods", "Mods", "folder", scenes::mods, "Art/mods"};

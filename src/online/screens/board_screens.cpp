@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -122,10 +120,7 @@ std::string timeTrialText(const LiveTimeTrial& trial, const Services& services) 
     }
     if (!trial.circuit.empty()) return "This time trial has ended. These are the final standings.";
     // The title data leaves a running trial out of a game that is too old for it.
-    if (!services.online.isLatestVersion()) {
-        return fmt::format("You need the latest version of the game (v{}) to take part in the Live Time Trial.",
-                           services.settings.get(keys::latestVersion));
-    }
+    if (!services.online.isLatestVersion()) return tooOldForLiveTimeTrial(services.settings);
     return "No time trial is running. The next one will be announced on the main menu.";
 }
 

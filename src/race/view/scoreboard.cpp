@@ -101,7 +101,7 @@ private:
     Node<Widget> raceBar() {
         return row({.gap = 12, .padding = {14, 0}, .align = Align::Center},
                    icon("flag", 28).name("RaceState").bind(flag_),
-                   label("", look::figure).name("RaceLaps").size(170, 34).bind(laps_),
+                   label("", look::figure).name("RaceLaps").size(170, 34).bind(laps_),  // names a widget, not a key
                    label(race_.trackLocation, look::caption).name("RaceName"))
             .background(hudPlate);
     }
