@@ -169,9 +169,16 @@ std::vector<Form> forms() {
     return all;
 }
 
+// The carset that the moment is raced in: its series, or while that is empty the carset of its car, which the garage
+// then races the player's car and the field in.
+struct Field {
+    std::string carset;
+    std::optional<std::string> car;  // the livery that the carset is taken from
+};
+
 // The moment's values that the others are judged with, those of them that can be used.
 struct MomentParts {
-    std::optional<std::string> carset;  // none when the field is of the player's carset
+    std::optional<Field> field;
     std::optional<int> aiLevel;
     std::optional<int> track;
 };
@@ -183,7 +190,14 @@ MomentParts readParts(const DriverNames& cars, const TitleValues& values) {
         return value ? reader(*value) : std::nullopt;
     };
     const std::optional<std::string> series = values(keys::momentSeries.name);
-    if (series && !series->empty() && !carset(cars, *series)) parts.carset = *series;
+    if (series && !series->empty() && !carset(cars, *series)) {
+        parts.field = Field{.carset = *series};
+    } else if (series && series->empty()) {
+        const std::optional<std::string> car = values(keys::momentCar.name);
+        if (const std::optional<PaintId> paint = car ? readLivery(cars, *car) : std::nullopt) {
+            parts.field = Field{.carset = paint->car.carset, .car = *car};
+        }
+    }
     parts.aiLevel = read(keys::momentAILevel.name, readAILevel);
     parts.track = read(keys::momentTrack.name, readCircuitId);
     return parts;
@@ -191,35 +205,40 @@ MomentParts readParts(const DriverNames& cars, const TitleValues& values) {
 
 // The race gives the player the livery's number in the field's carset, and the field the cars that its grid order or
 // its criteria name by number.
-Verdict carsInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value,
-                     const std::vector<int>& numbers) {
-    if (!parts.carset) return std::nullopt;
+Verdict carsInField(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value,
+                    const std::vector<int>& numbers) {
+    if (!parts.field) return std::nullopt;
+    const Field& field = *parts.field;
     const auto lacking = std::ranges::find_if(numbers, [&](int number) {
-        return !cars.getName({*parts.carset, number}).has_value();
+        return !cars.getName({field.carset, number}).has_value();
     });
     if (lacking == numbers.end()) return std::nullopt;
-    return fmt::format("{} {} has no car {} for {} {}", keys::momentSeries.name, *parts.carset, *lacking, key, value);
+    const std::string carset =
+        field.car ? fmt::format("{} is empty, so the field is of the carset of {} {}, and {}", keys::momentSeries.name,
+                                keys::momentCar.name, *field.car, field.carset)
+                  : fmt::format("{} {}", keys::momentSeries.name, field.carset);
+    return fmt::format("{} has no car {} for {} {}", carset, *lacking, key, value);
 }
 
-Verdict carInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value) {
+Verdict carInField(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value) {
     const std::optional<PaintId> car = readLivery(cars, value);
-    return car ? carsInSeries(cars, parts, key, value, {car->car.number}) : std::nullopt;
+    return car ? carsInField(cars, parts, key, value, {car->car.number}) : std::nullopt;
 }
 
-Verdict gridInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value) {
+Verdict gridInField(const DriverNames& cars, const MomentParts& parts, std::string_view key, std::string_view value) {
     if (!isGridOrder(value)) return std::nullopt;
     std::vector<int> numbers;
     for (const GridOrderEntry& entry : parseGridOrder(value)) {
         if (entry.carNum) numbers.push_back(*entry.carNum);
     }
-    return carsInSeries(cars, parts, key, value, numbers);
+    return carsInField(cars, parts, key, value, numbers);
 }
 
-Verdict criterionCarInSeries(const DriverNames& cars, const MomentParts& parts, std::string_view key,
-                             std::string_view value) {
+Verdict criterionCarInField(const DriverNames& cars, const MomentParts& parts, std::string_view key,
+                            std::string_view value) {
     const std::optional<Goal> goal = parseGoal(value);
     const std::optional<int> car = goal && !goalFault(*goal) ? goalCar(*goal) : std::nullopt;
-    return car ? carsInSeries(cars, parts, key, value, {*car}) : std::nullopt;
+    return car ? carsInField(cars, parts, key, value, {*car}) : std::nullopt;
 }
 
 // A race starts on the lap before its starting lap.
@@ -242,14 +261,16 @@ struct Fit {
     Verdict (*judge)(const DriverNames& cars, const MomentParts& with, std::string_view key, std::string_view value);
 };
 
+// The cars named by number are judged with both values that decide the field's carset.
 std::vector<Fit> fits() {
+    const std::vector<std::string_view> field = {keys::momentSeries.name, keys::momentCar.name};
     std::vector<Fit> all = {
-        {std::string(keys::momentCar.name), {keys::momentSeries.name}, carInSeries},
-        {std::string(gridOrderKey), {keys::momentSeries.name}, gridInSeries},
+        {std::string(keys::momentCar.name), {keys::momentSeries.name}, carInField},
+        {std::string(gridOrderKey), field, gridInField},
         {std::string(keys::momentLap.name), {keys::momentTrack.name, keys::momentAILevel.name}, lapInRace},
     };
     for (int number = 1; number <= mostGoals; ++number) {
-        all.push_back({keys::momentCriteria(number).name, {keys::momentSeries.name}, criterionCarInSeries});
+        all.push_back({keys::momentCriteria(number).name, field, criterionCarInField});
     }
     return all;
 }
@@ -323,25 +344,25 @@ std::optional<std::string> titleValueFault(const DriverNames& cars, std::string_
 }
 
 std::optional<std::string> liveMomentFault(const DriverNames& cars, const TitleValues& moment) {
-    const auto racedValue = [&](const std::string& key, Raced raced) -> std::optional<std::string> {
+    const std::vector<Form> all = forms();
+    // As the race has them: a needed value that is missing as empty, and an optional one that is empty as missing.
+    const TitleValues raced = [&](std::string_view key) -> std::optional<std::string> {
+        const auto form = std::ranges::find(all, key, &Form::key);
         std::optional<std::string> value = moment(key);
-        if (raced == Raced::Needed) return value.value_or("");
+        if (form != all.end() && form->raced == Raced::Needed) return value.value_or("");
         return value && !value->empty() ? value : std::nullopt;
     };
-    const std::vector<Form> all = forms();
     for (const Form& form : all) {
         if (form.raced == Raced::No) continue;
-        const std::optional<std::string> value = racedValue(form.key, form.raced);
+        const std::optional<std::string> value = raced(form.key);
         if (!value) continue;
         if (std::optional<std::string> fault = formFault(cars, form, *value)) return fault;
     }
+    const MomentParts parts = readParts(cars, raced);
     for (const Fit& fit : fits()) {
-        const auto form = std::ranges::find(all, fit.value, &Form::key);
-        const std::optional<std::string> value = racedValue(fit.value, form->raced);
+        const std::optional<std::string> value = raced(fit.value);
         if (!value) continue;
-        if (const Verdict why = fit.judge(cars, readParts(cars, moment), fit.value, *value)) {
-            return misfit(fit.value, *value, *why);
-        }
+        if (const Verdict why = fit.judge(cars, parts, fit.value, *value)) return misfit(fit.value, *value, *why);
     }
     return std::nullopt;
 }

@@ -100,14 +100,25 @@ TEST_F(Garage, AnEventsCarsetHoldsForOneVisit) {
     EXPECT_FALSE(settings().has(keys::exactSeries));
 }
 
-TEST_F(Garage, AForcedCarIsChosenAtOnce) {
-    settings().set(keys::customCar, "cup24livery48");
-    settings().set(keys::fixedSeries, "cup24");
-    game->open(scenes::garage);
+// The car is raced in the carset of the field, or in its own where the field is left to the player's carset, whatever
+// the player chose last: another carset may have no car of its number.
+TEST_F(Garage, AForcedCarIsChosenAtOnceInTheCarsetOfTheField) {
+    const struct {
+        std::optional<std::string> fixed, chosenLast;
+    } cases[] = {{"cup24", "cup20"}, {std::nullopt, "cup20"}, {std::nullopt, std::nullopt}};
+    for (const auto& [fixed, chosenLast] : cases) {
+        SCOPED_TRACE(fixed.value_or("no fixed field") + ", " + chosenLast.value_or("nothing chosen"));
+        settings().erase(keys::fixedSeries, keys::carSeries);
+        if (fixed) settings().set(keys::fixedSeries, *fixed);
+        if (chosenLast) settings().set(keys::carSeries, *chosenLast);
+        settings().set(keys::customCar, "cup24livery48");
+        game->open(scenes::garage);
 
-    EXPECT_EQ(settings().get(keys::carSeries), "cup24");
-    EXPECT_EQ(settings().get(keys::carChoice), 48);
-    EXPECT_EQ(game->scene(), scenes::trackSelect);
+        EXPECT_EQ(settings().get(keys::carSeries), "cup24");
+        EXPECT_EQ(settings().get(keys::carChoice), 48);
+        EXPECT_EQ(settings().get(keys::carTexture), "cup24livery48");
+        EXPECT_EQ(game->scene(), scenes::trackSelect);
+    }
 }
 
 TEST_F(Garage, ThePickerListsEveryCarsetAndTheModsBeforeABrokenEntry) {

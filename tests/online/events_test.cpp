@@ -355,6 +355,29 @@ TEST_F(LiveEvents, TheTrackSelectionStartsNoRaceOfAnEventTakenBack) {
     }
 }
 
+// A moment may leave its series empty, and the operator's tool and the events take it so. The player drives its car
+// all the same, so the race is of that car's carset, whatever the player chose last in the garage, or if nothing.
+TEST_F(LiveEvents, AMomentWithoutASeriesIsRacedInTheCarsetOfItsCar) {
+    const DriverNames& cars = game->game().services().cars;
+    const auto lacksTheCar = [&](std::string_view carset) { return !cars.getName({std::string(carset), 9}); };
+    const auto* other = std::ranges::find_if(DriverNames::series, lacksTheCar);
+    ASSERT_NE(other, DriverNames::series.end());
+    publish({{"MomentSeries", ""}});
+    for (const std::optional<std::string_view> lastChosen :
+         {std::optional<std::string_view>(), std::optional(*other)}) {
+        SCOPED_TRACE(lastChosen.value_or("no car chosen yet"));
+        settings().erase(keys::carSeries);
+        if (lastChosen) settings().set(keys::carSeries, *lastChosen);
+        visitMainMenu();
+        ASSERT_TRUE(listsMoment());
+        game->tap("Chapter9");
+        ASSERT_TRUE(game->inRace());
+        EXPECT_EQ(race().seriesPrefix, "cup24");
+        EXPECT_EQ(race().fieldCarset, "cup24");
+        EXPECT_TRUE(cars.getName({race().seriesPrefix, 9}).has_value()) << "the player's car is a plain white box";
+    }
+}
+
 // The player began it while it was live, so it is theirs to finish; another try would be a new start.
 TEST_F(LiveEvents, ARaceUnderWayWhenItsChallengeIsTakenBackIsJudgedAsItBeganButNotTriedAgain) {
     visitMainMenu();

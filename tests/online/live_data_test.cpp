@@ -321,17 +321,27 @@ TEST_F(TitleData, AGridOrderOrACriterionNamingACarThatTheSeriesLacksIsLeftOut) {
         EXPECT_EQ(events.findChapter(4, 9).has_value(), onMenu) << "the main menu and the events disagree";
         return onMenu;
     };
-    // The moment's field is of cup20, which has cars 24 and 9 but no 23.
+    // The moment's field is of cup20, which has cars 24 and 9 but no 23. Without a series it is of its car's carset:
+    // cup24 has cars 23 and 9 but no 18.
+    const DataTable ofItsCar = changed(changed(moment, "MomentSeries", ""), "MomentCar", "cup24livery9");
     const struct {
+        const DataTable& moment;
         std::string key, value;
         bool fits;
-    } cases[] = {{"MomentCustomField", "23,player", false},           {"MomentCustomField", "player,24,x,9", true},
-                 {"MomentCriteria2", "CarWrecks,23", false},          {"MomentCriteria2", "Top3Finish,24", true},
-                 {"MomentCriteria5", "CarAvoidsWreckAlso,23", false}, {"MomentCriteria2", "WreckTotalCars,23", true}};
-    for (const auto& [key, value, fits] : cases) {
-        SCOPED_TRACE(key + " " + value);
+    } cases[] = {{moment, "MomentCustomField", "23,player", false},
+                 {moment, "MomentCustomField", "player,24,x,9", true},
+                 {moment, "MomentCriteria2", "CarWrecks,23", false},
+                 {moment, "MomentCriteria2", "Top3Finish,24", true},
+                 {moment, "MomentCriteria5", "CarAvoidsWreckAlso,23", false},
+                 {moment, "MomentCriteria2", "WreckTotalCars,23", true},
+                 {ofItsCar, "MomentCustomField", "18,player", false},
+                 {ofItsCar, "MomentCustomField", "23,player,x,9", true},
+                 {ofItsCar, "MomentCriteria2", "CarAvoidsWreck,18", false},
+                 {ofItsCar, "MomentCriteria2", "Top3Finish,23", true}};
+    for (const auto& [published, key, value, fits] : cases) {
+        SCOPED_TRACE(valueIn(published, "MomentCar").value_or("") + " " + key + " " + value);
         Settings read;
-        applyTitleData(read, cars, changed(moment, key, value), "1");
+        applyTitleData(read, cars, changed(published, key, value), "1");
         EXPECT_EQ(read.get(keys::momentName), "Last Lap") << "the race goes without what it cannot use";
         EXPECT_EQ(read.find(storedMomentKey(key)) != nullptr, fits);
         EXPECT_TRUE(announced(read));

@@ -142,6 +142,18 @@ TEST(Operator, IsRefusedAMomentValueThatDoesNotSuitTheOthersPublished) {
     EXPECT_EQ(publish({{"MomentLap", std::nullopt}}), std::nullopt);
     EXPECT_EQ(publish({{"MomentAILevel", "5"}, {"MomentSeries", ""}}), std::nullopt) << "nothing left to suit";
     EXPECT_EQ(valueIn(titleDataIn(folder.path()), "MomentAILevel"), "5");
+
+    // Without a series the field is of the car's carset, so the cars named by number must be of that.
+    EXPECT_EQ(publish({{"MomentCustomField", "23,player"}}),
+              R"(MomentCustomField "23,player" does not go with the others: MomentSeries is empty, so the field is )"
+              "of the carset of MomentCar cup20livery18, and cup20 has no car 23 for MomentCustomField 23,player");
+    EXPECT_EQ(publish({{"MomentCar", "cup24livery9"}, {"MomentCustomField", "23,player"}}), std::nullopt);
+    EXPECT_THAT(
+        publish({{"MomentCar", "cup20livery18"}}),
+        testing::Optional(testing::AllOf(StartsWith(R"(MomentCar "cup20livery18" does not go)"),
+                                         testing::EndsWith("cup20 has no car 23 for MomentCustomField 23,player"))));
+    EXPECT_THAT(publish({{"MomentCriteria4", "CarWrecks,18"}}),
+                testing::Optional(testing::EndsWith("cup24 has no car 18 for MomentCriteria4 CarWrecks,18")));
 }
 
 // The backend may refuse a key of a command once others of it are written: a full disk, the title data's limit of

@@ -64,7 +64,10 @@ bool autoSelectCar(Settings& settings) {
     const std::optional<PaintId> paint = parseLiveryName(livery);
     if (!paint) return false;
 
-    if (settings.has(keys::fixedSeries)) settings.set(keys::carSeries, settings.get(keys::fixedSeries));
+    // A race that forces the car but leaves the field to the player's carset is raced in the car's carset: the
+    // player drives the car's number, which the carset chosen last may not have, and the field needs one.
+    settings.set(keys::carSeries,
+                 settings.has(keys::fixedSeries) ? settings.get(keys::fixedSeries) : paint->car.carset);
     settings.set(keys::carTexture, livery);
     settings.set(keys::carChoice, paint->car.number);
     return true;

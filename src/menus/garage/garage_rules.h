@@ -17,7 +17,8 @@ bool mayRace(const DriverNames& cars, const EntryRules& rules, const CarId& car)
 
 // Stores the car as the one for the coming race.
 void selectCar(const DriverNames& cars, const CarId& car);
-// The same for the car that an event prescribes. False, storing nothing, when there is none or it cannot be read.
+// The same for the car that an event prescribes, in the carset of the event's field, or the car's own where the event
+// fixes no field. False, storing nothing, when there is none or it cannot be read.
 bool autoSelectCar(Settings& settings);
 
 }  // namespace corvane
